@@ -1,0 +1,31 @@
+#!/usr/bin/env bash
+# Builds everything and runs every test: the native build (core and settings logic, with
+# AddressSanitizer and UBSan), then the Win32 build under Wine in an own Xvfb display.
+# TRELVIK_BUILD chooses the build folder (default: build/ in the checkout).
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${TRELVIK_BUILD:-$root/build}
+jobs=$(nproc)
+
+"$root/scripts/install-deps.sh"
+
+echo "== native build"
+cmake -S "$root" -B "$build/native" -DCMAKE_BUILD_TYPE=Debug -DTRELVIK_SANITIZE=ON >/dev/null
+cmake --build "$build/native" -j"$jobs"
+echo "== native tests"
+(cd "$build/native" && ctest --output-on-failure -j"$jobs")
+
+echo "== Win32 build"
+cmake -S "$root" -B "$build/win32" -DCMAKE_BUILD_TYPE=Release \
+      -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-i686.cmake" >/dev/null
+cmake --build "$build/win32" -j"$jobs"
+
+source "$root/scripts/wine-env.sh" "$build"
+ensure_wine_prefix
+start_xvfb
+trap 'stop_wine_server; stop_xvfb' EXIT
+start_wine_server
+
+echo "== Win32 tests under Wine"
+# One at a time: the window tests move the real mouse and keyboard focus of the display.
+(cd "$build/win32" && ctest --output-on-failure -j1)

@@ -1,0 +1,53 @@
+# Sourced by the other scripts: Wine settings of the project and an own X display.
+# Usage: source scripts/wine-env.sh BUILD_DIR
+
+trelvik_build=${1:?build folder}
+export WINEPREFIX="$trelvik_build/wineprefix"
+export WINEARCH=win32
+export WINEDEBUG=${TRELVIK_WINEDEBUG:--all,err+module,err+winediag}
+unset WINEDLLOVERRIDES
+
+# A 32-bit prefix of our own, created once and reused. Managed=N: without a window manager
+# Wine would otherwise wait up to 2 s each time a top-level window hides.
+ensure_wine_prefix() {
+  [ -f "$WINEPREFIX/.trelvik-ready" ] && return 0
+  rm -rf "$WINEPREFIX"
+  mkdir -p "$WINEPREFIX"
+  wineboot -i >/dev/null 2>&1 </dev/null
+  wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1 </dev/null
+  wineserver -w
+  touch "$WINEPREFIX/.trelvik-ready"
+}
+
+# Starts Xvfb on a free display and exports DISPLAY; stop_xvfb ends it.
+start_xvfb() {
+  local n=90
+  while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
+  Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+  trelvik_xvfb_pid=$!
+  local i
+  for i in $(seq 1 100); do
+    [ -e "/tmp/.X11-unix/X$n" ] && break
+    sleep 0.05
+  done
+  export DISPLAY=":$n"
+}
+
+stop_xvfb() {
+  [ -n "${trelvik_xvfb_pid:-}" ] || return 0
+  kill "$trelvik_xvfb_pid" 2>/dev/null || true
+  wait "$trelvik_xvfb_pid" 2>/dev/null || true
+  trelvik_xvfb_pid=
+}
+
+# One Wine server for the whole run. The throwaway process starts Wine's background services
+# now, so that they do not inherit (and hold open) the output pipe of the first test.
+start_wine_server() {
+  wineserver -p
+  wine cmd /c exit </dev/null >/dev/null 2>&1 || true
+}
+
+stop_wine_server() {
+  wineserver -k 2>/dev/null || true
+  wineserver -w 2>/dev/null || true
+}
