@@ -1,0 +1,32 @@
+// Reads a compiled extended dialog template (DLGTEMPLATEEX) back into plain data, so tests can
+// compare what the resource compiler produced with the layout the program is meant to have.
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+struct TemplateItem {
+  DWORD style = 0;
+  DWORD exStyle = 0;
+  int x = 0, y = 0, cx = 0, cy = 0;
+  int id = 0;
+  std::wstring className;  // upper case: BUTTON, EDIT, STATIC, SysListView32 as SYSLISTVIEW32, ...
+  std::wstring text;
+};
+
+struct DialogTemplate {
+  bool found = false;
+  DWORD style = 0;
+  DWORD exStyle = 0;
+  int x = 0, y = 0, cx = 0, cy = 0;
+  std::wstring caption;
+  int pointSize = 0;
+  std::wstring fontName;
+  std::vector<TemplateItem> items;
+};
+
+DialogTemplate LoadDialogTemplate(int resourceId);
