@@ -1,0 +1,73 @@
+#include "settings/Settings.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+namespace {
+
+constexpr int kDefaultRowWidth = 8;
+constexpr int kMinRowWidth = 2;
+constexpr int kMaxRowWidth = 64;
+
+std::string RowWidthKey(int row) { return "B" + std::to_string(row); }
+
+void WriteInt(Profile& profile, const char* section, const char* key, int value) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%d", value);
+  profile.WriteString(section, key, text);
+}
+
+// Window edges are 32-bit screen coordinates; a difference of far-apart edges wraps instead of
+// overflowing.
+int Distance(int from, int to) {
+  return static_cast<int>(static_cast<unsigned int>(to) - static_cast<unsigned int>(from));
+}
+
+}  // namespace
+
+int ReadKeypadOption(Profile& profile) { return profile.GetInt(kMainSection, "VirtKey", 0); }
+
+int ToggleKeypadOption(Profile& profile, int current) {
+  int next = current == 0 ? 1 : 0;
+  profile.WriteString(kMainSection, "VirtKey", next ? "1" : "0");
+  return next;
+}
+
+int ReadRowWidth(Profile& profile, int row) {
+  int width = profile.GetInt(kMainSection, RowWidthKey(row).c_str(), kDefaultRowWidth);
+  return std::clamp(width, kMinRowWidth, kMaxRowWidth);
+}
+
+void WriteRowWidth(Profile& profile, int row, int width) {
+  WriteInt(profile, kMainSection, RowWidthKey(row).c_str(), width);
+}
+
+bool ConsumeFirstRun(Profile& profile) {
+  if (profile.GetInt(kMainSection, "Help", 0) != 0) return false;
+  profile.WriteString(kMainSection, "Help", "1");
+  return true;
+}
+
+WindowGeometry ReadWindowGeometry(Profile& profile, const char* section) {
+  WindowGeometry geometry;
+  geometry.x = profile.GetInt(section, "X", 0);
+  geometry.y = profile.GetInt(section, "Y", 0);
+  geometry.width = profile.GetInt(section, "XL", 0);
+  geometry.height = profile.GetInt(section, "YL", 0);
+  return geometry;
+}
+
+bool ShouldRestoreGeometry(const WindowGeometry& geometry) {
+  return geometry.width > 10 && geometry.height > 10;
+}
+
+void WriteWindowGeometry(Profile& profile, const char* section, int left, int top, int right,
+                         int bottom) {
+  left = std::max(left, 0);
+  top = std::max(top, 0);
+  WriteInt(profile, section, "X", left);
+  WriteInt(profile, section, "Y", top);
+  WriteInt(profile, section, "XL", Distance(left, right));
+  WriteInt(profile, section, "YL", Distance(top, bottom));
+}

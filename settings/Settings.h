@@ -1,0 +1,34 @@
+// The settings the main dialog keeps between runs, each read or written at the moment it is
+// needed or changes, one key at a time.
+#pragma once
+
+#include "settings/Profile.h"
+
+inline constexpr char kMainSection[] = "Main";
+inline constexpr char kMainWindowSection[] = "MainWnd";
+
+// Keypad option ("Main"/"VirtKey"): nonzero means on; 0 when missing.
+int ReadKeypadOption(Profile& profile);
+// 0 becomes 1, anything else 0; the new state is written at once and returned.
+int ToggleKeypadOption(Profile& profile, int current);
+
+// Width of row 0..4 ("Main"/"B<row>"): 8 when missing, and a hand-edited value outside 2..64 is
+// brought to the nearer limit so that nothing downstream ever sees it.
+int ReadRowWidth(Profile& profile, int row);
+void WriteRowWidth(Profile& profile, int row, int width);
+
+// First-run flag ("Main"/"Help"). True when the help was never shown; the flag is written before
+// this returns, so a program closed before the help appears still counts its first run.
+bool ConsumeFirstRun(Profile& profile);
+
+struct WindowGeometry {
+  int x, y, width, height;  // outer rectangle: left, top, width, height
+};
+
+// "X", "Y", "XL", "YL" of the section, 0 each when missing.
+WindowGeometry ReadWindowGeometry(Profile& profile, const char* section);
+// A stored size of 10 or less (nothing stored, or negative) means: keep the designed size, centred.
+bool ShouldRestoreGeometry(const WindowGeometry& geometry);
+// Edges beyond the left or top of the screen are stored at 0, the window being shorter by that part.
+void WriteWindowGeometry(Profile& profile, const char* section, int left, int top, int right,
+                         int bottom);
