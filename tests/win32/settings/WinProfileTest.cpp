@@ -1,0 +1,204 @@
+#include "settings/WinProfile.h"
+
+#include <windows.h>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "TempFolder.h"
+#include "settings/MemoryProfile.h"
+#include "settings/Settings.h"
+
+namespace {
+
+using ::testing::ElementsAre;
+using settings_test::CrLfLines;
+using settings_test::Exists;
+using settings_test::ReadBytes;
+using settings_test::TempFolder;
+using settings_test::WriteBytes;
+
+class WinProfileTest : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    EXPECT_TRUE(m_folder.Remove()) << "left behind: " << ::testing::PrintToString(m_folder.Path());
+  }
+
+  std::wstring FileInFolder(const wchar_t* name) const { return m_folder.Path() + L"\\" + name; }
+
+  TempFolder m_folder;
+};
+
+// The moments of one run in the order the main dialog reaches them.
+void OneRunWithAWidthChange(Profile& profile) {
+  ReadWindowGeometry(profile, kMainWindowSection);
+  int option = ReadKeypadOption(profile);
+  for (int row = 0; row < 5; ++row) ReadRowWidth(profile, row);
+  ConsumeFirstRun(profile);
+  WriteRowWidth(profile, 2, 16);
+  ToggleKeypadOption(profile, option);
+  WriteWindowGeometry(profile, kMainWindowSection, -50, 40, 350, 340);
+}
+
+TEST_F(WinProfileTest, FileAfterOneRunHoldsBothSectionsLineByLine) {
+  std::wstring path = FileInFolder(L"calc.ini");
+  WinProfile profile(path);
+  OneRunWithAWidthChange(profile);
+
+  bool exists = false;
+  std::string text = ReadBytes(path, &exists);
+  ASSERT_TRUE(exists);
+  EXPECT_THAT(CrLfLines(text), ElementsAre("[Main]", "Help=1", "B2=16", "VirtKey=1", "[MainWnd]",
+                                           "X=0", "Y=40", "XL=350", "YL=300"));
+
+  MemoryProfile memory;
+  OneRunWithAWidthChange(memory);
+  EXPECT_EQ(memory.Text(), text) << "the in-memory profile writes what the system writes";
+}
+
+TEST_F(WinProfileTest, WritesIntoAHandWrittenFileMatchTheInMemoryProfile) {
+  const char handWritten[] = "[Main]\r\nB0=5\r\nHelp=1\r\n[MainWnd]\r\nX=1\r\n";
+  std::wstring path = FileInFolder(L"calc.ini");
+  WriteBytes(path, handWritten);
+  WinProfile profile(path);
+  MemoryProfile memory(handWritten);
+  for (Profile* p : {static_cast<Profile*>(&profile), static_cast<Profile*>(&memory)}) {
+    WriteRowWidth(*p, 0, 9);
+    WriteRowWidth(*p, 4, 7);
+    p->WriteString(kMainWindowSection, "XL", "3");
+  }
+  std::string text = ReadBytes(path);
+  EXPECT_THAT(CrLfLines(text),
+              ElementsAre("[Main]", "B0=9", "Help=1", "B4=7", "[MainWnd]", "X=1", "XL=3"));
+  EXPECT_EQ(memory.Text(), text);
+}
+
+TEST_F(WinProfileTest, MissingFileReadsAsDefaultsAndReadingCreatesNothing) {
+  std::wstring path = FileInFolder(L"calc.ini");
+  WinProfile profile(path);
+  EXPECT_EQ(ReadKeypadOption(profile), 0);
+  for (int row = 0; row < 5; ++row) EXPECT_EQ(ReadRowWidth(profile, row), 8) << "row " << row;
+  WindowGeometry g = ReadWindowGeometry(profile, kMainWindowSection);
+  EXPECT_EQ(g.x, 0);
+  EXPECT_EQ(g.y, 0);
+  EXPECT_EQ(g.width, 0);
+  EXPECT_EQ(g.height, 0);
+  EXPECT_FALSE(Exists(path));
+
+  EXPECT_TRUE(ConsumeFirstRun(profile));
+  EXPECT_THAT(CrLfLines(ReadBytes(path)), ElementsAre("[Main]", "Help=1"));
+  EXPECT_FALSE(ConsumeFirstRun(profile));
+}
+
+TEST_F(WinProfileTest, HandWrittenFileIsReadWithoutRegardToCase) {
+  std::wstring path = FileInFolder(L"calc.ini");
+  WriteBytes(path,
+             "[main]\r\nvirtkey=1\r\nb3=16\r\nHELP=1\r\n"
+             "[MAINWND]\r\nx=-5\r\ny=6\r\nxl=300\r\nYl=200\r\n");
+  WinProfile profile(path);
+  EXPECT_EQ(ReadKeypadOption(profile), 1);
+  EXPECT_EQ(ReadRowWidth(profile, 3), 16);
+  EXPECT_EQ(ReadRowWidth(profile, 2), 8);
+  EXPECT_FALSE(ConsumeFirstRun(profile));
+  WindowGeometry g = ReadWindowGeometry(profile, kMainWindowSection);
+  EXPECT_EQ(g.x, -5);
+  EXPECT_EQ(g.y, 6);
+  EXPECT_EQ(g.width, 300);
+  EXPECT_EQ(g.height, 200);
+  EXPECT_TRUE(ShouldRestoreGeometry(g));
+}
+
+TEST_F(WinProfileTest, WidthsOutsideTwoToSixtyFourInTheFileAreClamped) {
+  std::wstring path = FileInFolder(L"calc.ini");
+  WriteBytes(path, "[Main]\r\nB0=99\r\nB1=0\r\nB2=-3\r\nB3=2\r\nB4=64\r\n");
+  WinProfile profile(path);
+  const int expected[] = {64, 2, 2, 2, 64};
+  for (int row = 0; row < 5; ++row) EXPECT_EQ(ReadRowWidth(profile, row), expected[row]) << "row " << row;
+}
+
+TEST_F(WinProfileTest, ValuesReadAsTheInMemoryProfileReadsThem) {
+  struct Case {
+    const char* value;
+    int expected;
+  } cases[] = {
+      {"", -77},       {"   ", -77},        {"16", 16},          {"-3", -3},
+      {" 42 ", 42},    {"12abc", 12},       {"-7x", -7},         {"3 4", 3},
+      {"abc", 0},      {"-", 0},            {"--3", 0},          {"007", 7},
+      {"4294967297", 1}, {"2147483648", -2147483647 - 1}, {"-2147483649", 2147483647},
+  };
+  std::string text = "[S]\r\n";
+  for (std::size_t i = 0; i < sizeof cases / sizeof cases[0]; ++i) {
+    text += "k" + std::to_string(i) + "=" + cases[i].value + "\r\n";
+  }
+  std::wstring path = FileInFolder(L"values.ini");
+  WriteBytes(path, text);
+  WinProfile profile(path);
+  MemoryProfile memory(text);
+  for (std::size_t i = 0; i < sizeof cases / sizeof cases[0]; ++i) {
+    std::string key = "k" + std::to_string(i);
+    EXPECT_EQ(profile.GetInt("S", key.c_str(), -77), cases[i].expected)
+        << "system, value \"" << cases[i].value << "\"";
+    EXPECT_EQ(memory.GetInt("S", key.c_str(), -77), cases[i].expected)
+        << "in memory, value \"" << cases[i].value << "\"";
+  }
+}
+
+TEST_F(WinProfileTest, FoldersWithLongOrNonCodePageNamesHoldTheFile) {
+  std::wstring longName;
+  for (int i = 0; i < 6; ++i) {
+    longName += L"a_folder_with_a_rather_long_name_number_" + std::to_wstring(i) + L"\\";
+  }
+  const std::wstring cyrillic = L"\u041d\u0430\u0441\u0442\u0440\u043e\u0439\u043a\u0438";
+  const std::wstring cjk = L"\u8a08\u7b97\u6a5f\u306e\u8a2d\u5b9a";
+  struct Case {
+    const char* name;
+    std::wstring folder;
+  } cases[] = {
+      {"longer than 260", L"long\\" + longName + L"end"},
+      {"Cyrillic", cyrillic},
+      {"CJK", L"cjk\\" + cjk},
+      {"long, Cyrillic and CJK", L"mixed\\" + longName + cyrillic + L" " + cjk},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::wstring path = m_folder.MakeFolders(c.folder) + L"\\calc.ini";
+    if (c.folder.size() > 260) {
+      ASSERT_GT(path.size(), 260u);
+    }
+    WinProfile profile(path);
+    EXPECT_TRUE(ConsumeFirstRun(profile));
+    WriteRowWidth(profile, 1, 33);
+    EXPECT_EQ(ReadRowWidth(profile, 1), 33);
+    EXPECT_FALSE(ConsumeFirstRun(profile));
+    EXPECT_THAT(CrLfLines(ReadBytes(path)), ElementsAre("[Main]", "Help=1", "B1=33"));
+  }
+}
+
+BOOL CALLBACK CountVisibleWindowsOfThisProcess(HWND window, LPARAM count) {
+  DWORD process = 0;
+  GetWindowThreadProcessId(window, &process);
+  if (process == GetCurrentProcessId() && IsWindowVisible(window)) ++*reinterpret_cast<int*>(count);
+  return TRUE;
+}
+
+TEST_F(WinProfileTest, FailedWritesAreIgnoredWithoutAMessage) {
+  // Permission bits stop nothing for root: a folder that does not exist makes every write fail.
+  std::wstring folder = FileInFolder(L"missing");
+  WinProfile profile(folder + L"\\calc.ini");
+  EXPECT_EQ(ToggleKeypadOption(profile, 0), 1);
+  WriteRowWidth(profile, 0, 16);
+  WriteWindowGeometry(profile, kMainWindowSection, 10, 10, 400, 300);
+  EXPECT_TRUE(ConsumeFirstRun(profile));
+  EXPECT_TRUE(ConsumeFirstRun(profile)) << "every start is a first run";
+  EXPECT_EQ(ReadKeypadOption(profile), 0);
+  EXPECT_EQ(ReadRowWidth(profile, 0), 8);
+  EXPECT_FALSE(Exists(folder));
+
+  int windows = 0;
+  EnumWindows(CountVisibleWindowsOfThisProcess, reinterpret_cast<LPARAM>(&windows));
+  EXPECT_EQ(windows, 0);
+}
+
+}  // namespace
