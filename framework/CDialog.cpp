@@ -1,0 +1,148 @@
+#include "framework/CDialog.h"
+
+#include "framework/CWinApp.h"
+
+namespace {
+
+// The dialog whose DoModal is creating its window: bound at the window's first message, before
+// WM_INITDIALOG brings the pointer in lParam.
+CDialog* g_creating = nullptr;
+
+// While any modal dialog of the layer runs, its loop's messages pass the target window's object
+// and then its parents' objects (PreTranslateMessage) before they are dispatched.
+HHOOK g_filterHook = nullptr;
+int g_modalDepth = 0;
+
+LRESULT CALLBACK MessageFilter(int code, WPARAM wParam, LPARAM lParam) noexcept {
+    if (code == MSGF_DIALOGBOX) {
+        MSG* msg = reinterpret_cast<MSG*>(lParam);
+        for (HWND hwnd = msg->hwnd; hwnd; hwnd = ::GetParent(hwnd)) {
+            CWnd* wnd = CWnd::FromHandlePermanent(hwnd);
+            if (wnd && wnd->PreTranslateMessage(msg)) return 1;
+            if (!(::GetWindowLongW(hwnd, GWL_STYLE) & WS_CHILD)) break;
+        }
+    }
+    return ::CallNextHookEx(g_filterHook, code, wParam, lParam);
+}
+
+struct ModalFilterScope {
+    ModalFilterScope() {
+        if (g_modalDepth++ == 0) {
+            g_filterHook = ::SetWindowsHookExW(WH_MSGFILTER, MessageFilter, nullptr, ::GetCurrentThreadId());
+        }
+    }
+    ~ModalFilterScope() {
+        if (--g_modalDepth == 0 && g_filterHook) {
+            ::UnhookWindowsHookEx(g_filterHook);
+            g_filterHook = nullptr;
+        }
+    }
+};
+
+// Messages whose DialogProc result is the answer itself rather than "handled".
+bool ReturnsValueDirectly(UINT message) {
+    switch (message) {
+    case WM_CTLCOLORMSGBOX:
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORLISTBOX:
+    case WM_CTLCOLORBTN:
+    case WM_CTLCOLORDLG:
+    case WM_CTLCOLORSCROLLBAR:
+    case WM_CTLCOLORSTATIC:
+    case WM_COMPAREITEM:
+    case WM_VKEYTOITEM:
+    case WM_CHARTOITEM:
+    case WM_QUERYDRAGICON:
+        return true;
+    default:
+        return false;
+    }
+}
+
+}  // namespace
+
+BEGIN_MESSAGE_MAP(CDialog, CWnd)
+    ON_COMMAND(IDOK, &CDialog::OnOK)
+    ON_COMMAND(IDCANCEL, &CDialog::OnCancel)
+END_MESSAGE_MAP()
+
+CDialog::CDialog(UINT templateId, CWnd* parent) : m_templateId(templateId), m_pParentWnd(parent) {}
+
+HWND CDialog::FindOwner() const {
+    if (m_pParentWnd) return m_pParentWnd->GetSafeHwnd();
+    CWnd* main = AfxGetMainWnd();
+    if (main == this) return nullptr;
+    if (main && main->m_hWnd && ::IsWindow(main->m_hWnd)) return main->m_hWnd;
+    return ::GetActiveWindow();
+}
+
+INT_PTR CDialog::DoModal() {
+    if (m_hWnd) return -1;
+    const HWND owner = FindOwner();
+    ModalFilterScope filter;
+    CDialog* const outer = g_creating;
+    g_creating = this;
+    const INT_PTR result = ::DialogBoxParamW(AfxGetInstanceHandle(), MAKEINTRESOURCEW(m_templateId), owner,
+                                             &CDialog::DialogProc, reinterpret_cast<LPARAM>(this));
+    g_creating = outer;
+    if (m_hWnd) UnbindPermanent();
+    return result;
+}
+
+INT_PTR CALLBACK CDialog::DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
+    auto* dialog = static_cast<CDialog*>(FromHandlePermanent(hwnd));
+    if (!dialog) {
+        dialog = message == WM_INITDIALOG ? reinterpret_cast<CDialog*>(lParam) : g_creating;
+        if (!dialog || dialog->m_hWnd) return FALSE;
+        if (dialog == g_creating) g_creating = nullptr;
+        dialog->BindPermanent(hwnd);
+    }
+    if (dialog->m_passToDefault && message == dialog->m_passMessage) {
+        dialog->m_passToDefault = false;
+        return FALSE;
+    }
+
+    const MSG saved = dialog->m_currentMsg;
+    dialog->m_currentMsg = MSG{hwnd, message, wParam, lParam, 0, {0, 0}};
+    LRESULT result = 0;
+    BOOL handled;
+    if (message == WM_INITDIALOG) {
+        result = dialog->OnInitDialog();
+        handled = TRUE;
+    } else {
+        handled = dialog->OnWndMsg(message, wParam, lParam, &result);
+    }
+    dialog->m_currentMsg = saved;
+
+    if (message == WM_NCDESTROY) dialog->UnbindPermanent();
+    if (!handled) return FALSE;
+    if (message == WM_INITDIALOG || ReturnsValueDirectly(message)) return static_cast<INT_PTR>(result);
+    ::SetWindowLongPtrW(hwnd, DWLP_MSGRESULT, result);
+    return TRUE;
+}
+
+LRESULT CDialog::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+    m_passToDefault = true;
+    m_passMessage = message;
+    const LRESULT result = ::DefDlgProcW(m_hWnd, message, wParam, lParam);
+    m_passToDefault = false;
+    return result;
+}
+
+BOOL CDialog::OnInitDialog() {
+    UpdateData(FALSE);
+    return TRUE;
+}
+
+void CDialog::OnOK() {
+    UpdateData(TRUE);
+    EndDialog(IDOK);
+}
+
+void CDialog::OnCancel() {
+    EndDialog(IDCANCEL);
+}
+
+void CDialog::EndDialog(int result) {
+    ::EndDialog(m_hWnd, result);
+}

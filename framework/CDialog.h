@@ -1,0 +1,43 @@
+// CDialog: a modal dialog from a dialog template of the program file.
+#pragma once
+
+#include "framework/CWnd.h"
+
+class CDialog : public CWnd {
+public:
+    explicit CDialog(UINT templateId, CWnd* parent = nullptr);
+
+    // Runs the dialog; returns the EndDialog result, or -1 if it could not be created.
+    // With no parent the owner is the application's main window while that is a window, else the
+    // thread's active window; the main window's own dialog has no owner.
+    virtual INT_PTR DoModal();
+
+    // Base: loads the controls from the members (UpdateData(FALSE)); TRUE lets the system focus
+    // the first tab stop.
+    virtual BOOL OnInitDialog();
+
+    void EndDialog(int result);
+
+protected:
+    // IDOK and IDCANCEL commands that no row of the derived map takes arrive here. Escape and the
+    // close box give IDCANCEL, Enter with no default button IDOK, as the dialog manager does.
+    virtual void OnOK();      // UpdateData(TRUE), then EndDialog(IDOK)
+    virtual void OnCancel();  // EndDialog(IDCANCEL)
+
+    // The dialog manager's default for the message being handled.
+    LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+    UINT m_templateId;
+    CWnd* m_pParentWnd;
+
+private:
+    HWND FindOwner() const;
+    static INT_PTR CALLBACK DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) noexcept;
+
+    // Set while DefDlgProcW is asked for the default of m_passMessage: it calls DialogProc with
+    // that message first, which must then step aside.
+    bool m_passToDefault = false;
+    UINT m_passMessage = 0;
+
+    DECLARE_MESSAGE_MAP()
+};

@@ -1,0 +1,43 @@
+// CMenu: a menu handle. A menu it loaded is its own and destroyed with it; a menu it was given
+// with Attach (the system menu, a submenu) is only used.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "framework/Win32.h"
+
+class CWnd;
+
+class CMenu {
+public:
+    CMenu() = default;
+    ~CMenu();
+    CMenu(const CMenu&) = delete;
+    CMenu& operator=(const CMenu&) = delete;
+
+    HMENU m_hMenu = nullptr;
+
+    operator HMENU() const { return m_hMenu; }
+
+    // Menu resource `id` of the program file. FALSE if this object holds a menu already or the
+    // resource is missing.
+    BOOL LoadMenu(UINT id);
+    BOOL Attach(HMENU menu);
+    HMENU Detach();
+    // Destroys the menu if it is this object's own, and forgets it in any case.
+    BOOL DestroyMenu();
+
+    // The popup at `position`, kept by this object; null if there is none.
+    CMenu* GetSubMenu(int position);
+    BOOL AppendMenu(UINT flags, UINT_PTR id = 0, const char* text = nullptr);
+    // MF_CHECKED or MF_UNCHECKED, with MF_BYCOMMAND (0) or MF_BYPOSITION; the previous state, or
+    // (DWORD)-1 if there is no such item.
+    DWORD CheckMenuItem(UINT id, UINT flags);
+    // The popup's modal run; the chosen command reaches owner as WM_COMMAND afterwards.
+    BOOL TrackPopupMenu(UINT flags, int x, int y, CWnd* owner, LPCRECT ignored = nullptr);
+
+private:
+    bool m_owned = false;
+    std::vector<std::unique_ptr<CMenu>> m_subMenus;
+};

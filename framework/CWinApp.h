@@ -1,0 +1,32 @@
+// CWinApp: the one application object, and the Afx functions that reach it.
+#pragma once
+
+#include "framework/CCmdTarget.h"
+#include "framework/CString.h"
+#include "framework/Win32.h"
+
+class CWnd;
+
+class CWinApp : public CCmdTarget {
+public:
+    // The program defines exactly one, as a global: it exists before WinMain runs.
+    CWinApp();
+    ~CWinApp() override;
+
+    // The program's whole run. Its result is not used: when it returns, the program ends.
+    virtual BOOL InitInstance();
+
+    // Target of the standard Help command (ID_HELP); the program shows its help by itself.
+    void OnHelp();
+
+    CWnd* m_pMainWnd = nullptr;
+};
+
+CWinApp* AfxGetApp();
+CWnd* AfxGetMainWnd();
+HINSTANCE AfxGetInstanceHandle();
+// The program file's name without its extension: the caption of AfxMessageBox.
+CString AfxGetAppName();
+void AfxEnableControlContainer();
+// Owned by the main window while it is a window, else by the active window; helpId is unused.
+int AfxMessageBox(const char* text, UINT type = MB_OK, UINT helpId = 0);

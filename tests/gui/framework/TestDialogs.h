@@ -1,0 +1,39 @@
+// IDs of the test templates in FrameworkTest.rc.
+#pragma once
+
+#define IDD_DISPATCH 200
+#define IDD_RADIO 201
+#define IDD_EDITS 202
+#define IDD_PLAIN 203
+#define IDD_INNER 204
+
+#define IDC_BUTTON_A 1001
+#define IDC_BUTTON_B 1002
+#define IDC_EDIT 1003
+#define IDC_ROW_EDIT0 1010
+#define IDC_ROW_EDIT1 1013
+#define IDC_RANGE_FIRST 1020
+#define IDC_RANGE_MIDDLE 1021
+#define IDC_RANGE_LAST 1022
+#define IDC_NOTIFY_STATIC 1030
+
+#define IDC_RADIO_A0 1101
+#define IDC_RADIO_A1 1102
+#define IDC_RADIO_A2 1103
+#define IDC_RADIO_BOX 1199
+#define IDC_RADIO_B0 1111
+#define IDC_RADIO_B1 1112
+
+#define IDC_EDIT_SUBCLASSED 1201
+#define IDC_EDIT_PLAIN 1202
+
+#define IDC_OPEN 1301
+#define IDC_TEXT 1302
+
+#define IDS_GREETING 300
+#define IDS_LONG 301
+#define IDR_TEST_MENU 400
+#define ID_ITEM_FIRST 32774
+#define ID_ITEM_SECOND 32775
+#define ID_CMD_FIRST 500
+#define ID_CMD_LAST 509

@@ -1,0 +1,295 @@
+#include "gui/support/GuiTest.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <vector>
+
+#include "framework/Cp1251.h"
+
+namespace guitest {
+
+namespace {
+
+// A thread timer on the UI thread counts ticks. Timer messages come only when no sent, posted or
+// input message is waiting, so two ticks after some input mean the input has been worked through.
+std::atomic<unsigned> g_ticks{0};
+std::atomic<DWORD> g_uiThread{0};
+std::atomic<bool> g_modalDone{false};
+
+void CALLBACK CountTick(HWND, UINT, UINT_PTR, DWORD) {
+    ++g_ticks;
+}
+
+bool IsOurVisibleTopLevel(HWND hwnd) {
+    DWORD pid = 0;
+    ::GetWindowThreadProcessId(hwnd, &pid);
+    return pid == ::GetCurrentProcessId() && ::IsWindowVisible(hwnd);
+}
+
+std::wstring ClassOf(HWND hwnd) {
+    wchar_t name[64] = {};
+    ::GetClassNameW(hwnd, name, 64);
+    return name;
+}
+
+struct FindState {
+    const std::function<bool(HWND)>* match;
+    HWND found;
+};
+
+BOOL CALLBACK FindTopLevel(HWND hwnd, LPARAM lParam) {
+    auto* state = reinterpret_cast<FindState*>(lParam);
+    if (IsOurVisibleTopLevel(hwnd) && (*state->match)(hwnd)) {
+        state->found = hwnd;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+BOOL CALLBACK CollectDialogs(HWND hwnd, LPARAM lParam) {
+    if (::IsWindowVisible(hwnd) && ClassOf(hwnd) == L"#32770") {
+        reinterpret_cast<std::vector<HWND>*>(lParam)->push_back(hwnd);
+    }
+    return TRUE;
+}
+
+void SendKey(WORD vk, bool up) {
+    INPUT input = {};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = vk;
+    input.ki.wScan = static_cast<WORD>(::MapVirtualKeyW(vk, MAPVK_VK_TO_VSC));
+    input.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+    ::SendInput(1, &input, sizeof input);
+}
+
+void SendButton(DWORD flags) {
+    INPUT input = {};
+    input.type = INPUT_MOUSE;
+    input.mi.dwFlags = flags;
+    ::SendInput(1, &input, sizeof input);
+}
+
+struct ScriptRun {
+    const std::function<void()>* script;
+    DWORD uiThread;
+};
+
+// After the script: the dialogs it opened should close by themselves; whatever is still open
+// then is closed for it, so that the modal run returns and the next test starts clean.
+void CloseLeftovers(DWORD uiThread) {
+    if (WaitUntil([] { return g_modalDone.load(); }, 3000)) return;
+    ADD_FAILURE() << "the script ended with a dialog still open";
+    for (int round = 0; round < 100 && !g_modalDone; ++round) {
+        std::vector<HWND> open;
+        ::EnumThreadWindows(uiThread, CollectDialogs, reinterpret_cast<LPARAM>(&open));
+        for (HWND hwnd : open) ::PostMessageW(hwnd, WM_COMMAND, IDCANCEL, 0);
+        ::Sleep(100);
+    }
+}
+
+DWORD WINAPI ScriptMain(void* parameter) {
+    auto* run = static_cast<ScriptRun*>(parameter);
+    (*run->script)();
+    CloseLeftovers(run->uiThread);
+    return 0;
+}
+
+}  // namespace
+
+void Pump(DWORD ms) {
+    const DWORD start = ::GetTickCount();
+    for (;;) {
+        MSG msg;
+        while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            ::TranslateMessage(&msg);
+            ::DispatchMessageW(&msg);
+        }
+        const DWORD elapsed = ::GetTickCount() - start;
+        if (elapsed >= ms) return;
+        ::MsgWaitForMultipleObjects(0, nullptr, FALSE, ms - elapsed, QS_ALLINPUT);
+    }
+}
+
+bool WaitUntil(const std::function<bool()>& condition, DWORD timeoutMs) {
+    const DWORD start = ::GetTickCount();
+    for (;;) {
+        if (condition()) return true;
+        if (::GetTickCount() - start >= timeoutMs) return false;
+        Pump(5);
+    }
+}
+
+HWND WaitForWindow(const std::function<bool(HWND)>& match, DWORD timeoutMs) {
+    FindState state = {&match, nullptr};
+    WaitUntil([&] {
+        ::EnumWindows(FindTopLevel, reinterpret_cast<LPARAM>(&state));
+        return state.found != nullptr;
+    }, timeoutMs);
+    return state.found;
+}
+
+HWND WaitForWindow(const wchar_t* className, const wchar_t* caption, DWORD timeoutMs) {
+    HWND found = WaitForWindow([&](HWND hwnd) {
+        return (!className || ClassOf(hwnd) == className) && (!caption || TextW(hwnd) == caption);
+    }, timeoutMs);
+    if (!found) {
+        ADD_FAILURE() << "no window of class " << (className ? FromUtf16(className).GetString() : "(any)")
+                      << " with caption " << (caption ? FromUtf16(caption).GetString() : "(any)");
+    }
+    return found;
+}
+
+HWND WaitForDialog(const wchar_t* caption, DWORD timeoutMs) {
+    return WaitForWindow(L"#32770", caption, timeoutMs);
+}
+
+bool WaitForWindowGone(HWND hwnd, DWORD timeoutMs) {
+    const bool gone = WaitUntil([&] { return !::IsWindow(hwnd); }, timeoutMs);
+    if (!gone) ADD_FAILURE() << "window " << hwnd << " is still there";
+    return gone;
+}
+
+void WaitForUiIdle() {
+    if (::GetCurrentThreadId() == g_uiThread) {
+        Pump();
+        return;
+    }
+    const unsigned start = g_ticks;
+    if (!WaitUntil([&] { return g_ticks - start >= 2; })) ADD_FAILURE() << "the UI thread did not get idle";
+}
+
+bool MoveCursor(POINT screen) {
+    ::SetCursorPos(screen.x, screen.y);
+    const bool there = WaitUntil([&] {
+        POINT now;
+        return ::GetCursorPos(&now) && now.x == screen.x && now.y == screen.y;
+    }, 2000);
+    if (!there) ADD_FAILURE() << "the cursor did not reach " << screen.x << "," << screen.y;
+    return there;
+}
+
+bool ClickAt(POINT screen) {
+    if (!MoveCursor(screen)) return false;
+    SendButton(MOUSEEVENTF_LEFTDOWN);
+    SendButton(MOUSEEVENTF_LEFTUP);
+    return true;
+}
+
+bool Click(HWND window) {
+    RECT rect;
+    if (!::GetWindowRect(window, &rect)) {
+        ADD_FAILURE() << "no window to click";
+        return false;
+    }
+    return ClickAt(POINT{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2});
+}
+
+bool ClickClient(HWND window, POINT client) {
+    if (!::ClientToScreen(window, &client)) {
+        ADD_FAILURE() << "no window to click";
+        return false;
+    }
+    return ClickAt(client);
+}
+
+bool FindNonClientPoint(HWND window, LRESULT hitCode, POINT* screen) {
+    RECT rect;
+    if (!::GetWindowRect(window, &rect)) return false;
+    long sumX = 0, sumY = 0, hits = 0;
+    for (int y = rect.top; y < rect.top + 48 && y < rect.bottom; y += 2) {
+        for (int x = rect.right - 1; x >= rect.left && x > rect.right - 160; x -= 2) {
+            if (::SendMessageW(window, WM_NCHITTEST, 0, MAKELPARAM(x, y)) == hitCode) {
+                sumX += x;
+                sumY += y;
+                ++hits;
+            }
+        }
+    }
+    if (hits == 0) return false;
+    *screen = POINT{sumX / hits, sumY / hits};
+    return true;
+}
+
+void KeyDown(WORD vk) {
+    SendKey(vk, false);
+}
+
+void KeyUp(WORD vk) {
+    SendKey(vk, true);
+}
+
+void PressKey(WORD vk) {
+    SendKey(vk, false);
+    SendKey(vk, true);
+}
+
+void TypeText(const std::wstring& text) {
+    for (wchar_t ch : text) {
+        INPUT input[2] = {};
+        for (int i = 0; i < 2; ++i) {
+            input[i].type = INPUT_KEYBOARD;
+            input[i].ki.wScan = ch;
+            input[i].ki.dwFlags = KEYEVENTF_UNICODE | (i ? KEYEVENTF_KEYUP : 0);
+        }
+        ::SendInput(2, input, sizeof input[0]);
+    }
+}
+
+void FocusControl(HWND control) {
+    ::SendMessageW(::GetParent(control), WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(control), TRUE);
+}
+
+std::wstring TextW(HWND window) {
+    const int length = ::GetWindowTextLengthW(window);
+    std::wstring text(static_cast<size_t>(length) + 1, L'\0');
+    const int copied = ::GetWindowTextW(window, &text[0], length + 1);
+    text.resize(copied > 0 ? static_cast<size_t>(copied) : 0);
+    return text;
+}
+
+CString Text1251(HWND window) {
+    return FromUtf16(TextW(window));
+}
+
+std::wstring DlgItemTextW(HWND dialog, int id) {
+    return TextW(::GetDlgItem(dialog, id));
+}
+
+bool IsChecked(HWND dialog, int id) {
+    return ::SendMessageW(::GetDlgItem(dialog, id), BM_GETCHECK, 0, 0) == BST_CHECKED;
+}
+
+INT_PTR RunModal(const std::function<INT_PTR()>& modal, const std::function<void()>& script) {
+    g_uiThread = ::GetCurrentThreadId();
+    g_modalDone = false;
+    const UINT_PTR timer = ::SetTimer(nullptr, 0, 10, CountTick);
+    ScriptRun run = {&script, g_uiThread};
+    HANDLE thread = ::CreateThread(nullptr, 0, ScriptMain, &run, 0, nullptr);
+    const INT_PTR result = modal();
+    g_modalDone = true;
+    // The script may still be checking or waiting; its cross-thread calls need this thread.
+    while (::MsgWaitForMultipleObjects(1, &thread, FALSE, INFINITE, QS_ALLINPUT) != WAIT_OBJECT_0) Pump();
+    ::CloseHandle(thread);
+    ::KillTimer(nullptr, timer);
+    g_uiThread = 0;
+    return result;
+}
+
+MessageBoxSeen WaitForMessageBox(const wchar_t* caption, DWORD timeoutMs) {
+    MessageBoxSeen seen;
+    seen.hwnd = WaitForDialog(caption, timeoutMs);
+    if (seen.hwnd) seen.text = DlgItemTextW(seen.hwnd, 0xFFFF);
+    return seen;
+}
+
+bool AnswerMessageBox(HWND box, int buttonId) {
+    HWND button = ::GetDlgItem(box, buttonId);
+    if (!button) {
+        ADD_FAILURE() << "the message box has no button " << buttonId;
+        return false;
+    }
+    return Click(button) && WaitForWindowGone(box);
+}
+
+}  // namespace guitest

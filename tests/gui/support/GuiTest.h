@@ -1,0 +1,90 @@
+// Support for window tests under Wine + Xvfb: wait for windows, give real input, read what
+// controls show, run a modal dialog while a script acts on it, answer message boxes.
+//
+// A typical test:
+//
+//   CMyDlg dlg;
+//   const INT_PTR result = guitest::RunModal([&] { return dlg.DoModal(); }, [&] {
+//       HWND hwnd = guitest::WaitForDialog(L"Caption");
+//       ASSERT_TRUE(hwnd);
+//       guitest::Click(::GetDlgItem(hwnd, IDC_SOMETHING));
+//       guitest::WaitForUiIdle();
+//       EXPECT_EQ(L"42", guitest::DlgItemTextW(hwnd, IDC_RESULT));
+//       guitest::PressKey(VK_ESCAPE);
+//   });
+//   EXPECT_EQ(IDCANCEL, result);
+//
+// The modal run stays on the test thread (the dialog's objects live there); the script runs on a
+// second thread. Input from SendInput goes to the UI thread's queue; WaitForUiIdle tells when the
+// UI thread has worked through it. Every wait has a timeout and reports a test failure when it
+// expires, so a broken dialog fails the test instead of hanging it.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "framework/CString.h"
+#include "framework/Win32.h"
+
+namespace guitest {
+
+constexpr DWORD kTimeoutMs = 5000;
+
+// --- waiting -------------------------------------------------------------------------------
+// Dispatches the calling thread's pending messages, for at least `ms` milliseconds.
+void Pump(DWORD ms = 0);
+// Polls `condition` (pumping the calling thread's messages) until it holds; false on timeout.
+bool WaitUntil(const std::function<bool()>& condition, DWORD timeoutMs = kTimeoutMs);
+// The first visible top-level window of this process for which `match` holds.
+HWND WaitForWindow(const std::function<bool(HWND)>& match, DWORD timeoutMs = kTimeoutMs);
+// By window class and/or caption (null: any).
+HWND WaitForWindow(const wchar_t* className, const wchar_t* caption, DWORD timeoutMs = kTimeoutMs);
+// A dialog (#32770) with this caption.
+HWND WaitForDialog(const wchar_t* caption, DWORD timeoutMs = kTimeoutMs);
+// Until `hwnd` is destroyed.
+bool WaitForWindowGone(HWND hwnd, DWORD timeoutMs = kTimeoutMs);
+// Script side of RunModal: returns when the UI thread has processed all input and posted
+// messages queued so far. On the UI thread itself it dispatches what is pending.
+void WaitForUiIdle();
+
+// --- input (real, through SendInput) -------------------------------------------------------
+// Moves the cursor and waits until the system reports it there.
+bool MoveCursor(POINT screen);
+// Left click at a screen point / the centre of a window / a point in a window's client area.
+bool ClickAt(POINT screen);
+bool Click(HWND window);
+bool ClickClient(HWND window, POINT client);
+// A point of the window's non-client area that hit-tests as `hitCode` (e.g. HTCLOSE).
+bool FindNonClientPoint(HWND window, LRESULT hitCode, POINT* screen);
+void KeyDown(WORD vk);
+void KeyUp(WORD vk);
+void PressKey(WORD vk);
+// Typed as Unicode characters (KEYEVENTF_UNICODE), whatever the keyboard layout.
+void TypeText(const std::wstring& text);
+
+// Moves the keyboard focus inside a dialog on the dialog's own thread (WM_NEXTDLGCTL), so that
+// the control that loses it gets its EN_KILLFOCUS as with a real focus change.
+void FocusControl(HWND control);
+
+// --- reading -------------------------------------------------------------------------------
+std::wstring TextW(HWND window);
+CString Text1251(HWND window);
+std::wstring DlgItemTextW(HWND dialog, int id);
+bool IsChecked(HWND dialog, int id);
+
+// --- modal runs ----------------------------------------------------------------------------
+// Runs `modal` (usually a DoModal) on this thread while `script` runs on a second thread, and
+// returns modal's result. When the script has ended, dialogs of this thread that are still open
+// after a grace period are a test failure and are closed (IDCANCEL), so the run always ends.
+INT_PTR RunModal(const std::function<INT_PTR()>& modal, const std::function<void()>& script);
+
+// --- message boxes -------------------------------------------------------------------------
+struct MessageBoxSeen {
+    HWND hwnd = nullptr;
+    std::wstring text;  // the box's text, control 0xFFFF
+};
+MessageBoxSeen WaitForMessageBox(const wchar_t* caption, DWORD timeoutMs = kTimeoutMs);
+// Clicks the box's button `buttonId` (IDOK, IDYES, ...) and waits until the box is gone.
+bool AnswerMessageBox(HWND box, int buttonId);
+
+}  // namespace guitest
