@@ -1,0 +1,23 @@
+// CEditV: the HEX, DEC and parameter boxes of the main window. While the keypad option is on, a
+// left click opens the on-screen keypad (CVirtKey) instead of placing the caret; an accepted
+// entry replaces the box's text and is announced with UM_ROW_EDITED. While the option is off the
+// box is a plain edit control.
+#pragma once
+
+#include "core/TextForms.h"
+#include "framework/CEdit.h"
+
+class CEditV : public CEdit {
+public:
+    // Set by the main window once the box is bound, and never changed afterwards.
+    const int* m_pKeypadOption = nullptr;  // the main window's option flag, nonzero = on
+    HWND m_hNotifyWnd = nullptr;           // receives UM_ROW_EDITED
+    int m_row = 0;                         // wParam of UM_ROW_EDITED
+    int m_source = FromDec;                // lParam of UM_ROW_EDITED; FromHex picks the hex keypad
+
+protected:
+    // void OnLButtonDown(UINT nFlags, CPoint point)
+    void OnLButtonDown(UINT nFlags, CPoint point);
+
+    DECLARE_MESSAGE_MAP()
+};
