@@ -63,10 +63,16 @@ void SendKey(WORD vk, bool up) {
     ::SendInput(1, &input, sizeof input);
 }
 
-void SendButton(DWORD flags) {
+// The button event carries its own position too: a late pointer motion from the window system
+// must not move the press or the release elsewhere.
+void SendButton(DWORD flags, POINT at) {
+    const int width = ::GetSystemMetrics(SM_CXSCREEN);
+    const int height = ::GetSystemMetrics(SM_CYSCREEN);
     INPUT input = {};
     input.type = INPUT_MOUSE;
-    input.mi.dwFlags = flags;
+    input.mi.dx = static_cast<LONG>((static_cast<long long>(at.x) * 65536 + width - 1) / width);
+    input.mi.dy = static_cast<LONG>((static_cast<long long>(at.y) * 65536 + height - 1) / height);
+    input.mi.dwFlags = flags | MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
     ::SendInput(1, &input, sizeof input);
 }
 
@@ -171,8 +177,8 @@ bool MoveCursor(POINT screen) {
 
 bool ClickAt(POINT screen) {
     if (!MoveCursor(screen)) return false;
-    SendButton(MOUSEEVENTF_LEFTDOWN);
-    SendButton(MOUSEEVENTF_LEFTUP);
+    SendButton(MOUSEEVENTF_LEFTDOWN, screen);
+    SendButton(MOUSEEVENTF_LEFTUP, screen);
     return true;
 }
 
@@ -254,6 +260,13 @@ CString Text1251(HWND window) {
 
 std::wstring DlgItemTextW(HWND dialog, int id) {
     return TextW(::GetDlgItem(dialog, id));
+}
+
+HWND FocusedWindow(HWND window) {
+    GUITHREADINFO info = {};
+    info.cbSize = sizeof info;
+    if (!::GetGUIThreadInfo(::GetWindowThreadProcessId(window, nullptr), &info)) return nullptr;
+    return info.hwndFocus;
 }
 
 bool IsChecked(HWND dialog, int id) {

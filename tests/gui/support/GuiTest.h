@@ -70,6 +70,8 @@ void FocusControl(HWND control);
 std::wstring TextW(HWND window);
 CString Text1251(HWND window);
 std::wstring DlgItemTextW(HWND dialog, int id);
+// The window with the keyboard focus on the thread of `window` (readable from any thread).
+HWND FocusedWindow(HWND window);
 bool IsChecked(HWND dialog, int id);
 
 // --- modal runs ----------------------------------------------------------------------------

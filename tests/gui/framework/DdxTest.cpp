@@ -1,0 +1,185 @@
+// Dialog data exchange: radio groups both ways, controls bound to their own objects.
+#include <gtest/gtest.h>
+
+#include "TestDialogs.h"
+#include "framework/Afx.h"
+#include "gui/support/EventLog.h"
+#include "gui/support/GuiTest.h"
+
+namespace {
+
+class CRadioDlg : public CDialog {
+public:
+    CRadioDlg(int a, int b) : CDialog(IDD_RADIO), m_a(a), m_b(b) {}
+    int m_a;
+    int m_b;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override {
+        DDX_Radio(pDX, IDC_RADIO_A0, m_a);
+        DDX_Radio(pDX, IDC_RADIO_B0, m_b);
+    }
+};
+
+struct Checks {
+    bool a0, a1, a2, b0, b1;
+    bool operator==(const Checks& o) const {
+        return a0 == o.a0 && a1 == o.a1 && a2 == o.a2 && b0 == o.b0 && b1 == o.b1;
+    }
+};
+
+std::ostream& operator<<(std::ostream& out, const Checks& c) {
+    return out << c.a0 << c.a1 << c.a2 << " " << c.b0 << c.b1;
+}
+
+Checks ReadChecks(HWND hwnd) {
+    using guitest::IsChecked;
+    return {IsChecked(hwnd, IDC_RADIO_A0), IsChecked(hwnd, IDC_RADIO_A1), IsChecked(hwnd, IDC_RADIO_A2),
+            IsChecked(hwnd, IDC_RADIO_B0), IsChecked(hwnd, IDC_RADIO_B1)};
+}
+
+// The group box between the radio buttons of group A does not count as a position.
+TEST(DdxRadio, LoadChecksTheIndexedButtonOfEachGroup) {
+    struct Case {
+        int a, b;
+        Checks expected;
+    };
+    const Case cases[] = {
+        {0, 0, {true, false, false, true, false}},
+        {2, 1, {false, false, true, false, true}},
+        {1, -1, {false, true, false, false, false}},
+        {-1, 5, {false, false, false, false, false}},
+    };
+    for (const Case& c : cases) {
+        CRadioDlg dlg(c.a, c.b);
+        Checks seen = {};
+        guitest::RunModal([&] { return dlg.DoModal(); }, [&] {
+            HWND hwnd = guitest::WaitForDialog(L"Radio");
+            ASSERT_TRUE(hwnd);
+            seen = ReadChecks(hwnd);
+            guitest::PressKey(VK_ESCAPE);
+        });
+        EXPECT_EQ(c.expected, seen) << "a=" << c.a << " b=" << c.b;
+    }
+}
+
+TEST(DdxRadio, SaveReadsTheCheckedIndexOfEachGroup) {
+    CRadioDlg dlg(0, 0);
+    const INT_PTR result = guitest::RunModal([&] { return dlg.DoModal(); }, [&] {
+        HWND hwnd = guitest::WaitForDialog(L"Radio");
+        ASSERT_TRUE(hwnd);
+        guitest::Click(::GetDlgItem(hwnd, IDC_RADIO_A2));
+        guitest::Click(::GetDlgItem(hwnd, IDC_RADIO_B1));
+        guitest::WaitForUiIdle();
+        EXPECT_EQ((Checks{false, false, true, false, true}), ReadChecks(hwnd));
+        guitest::PressKey(VK_RETURN);  // no default button: IDOK, OnOK saves
+    });
+    EXPECT_EQ(IDOK, result);
+    EXPECT_EQ(2, dlg.m_a);
+    EXPECT_EQ(1, dlg.m_b);
+}
+
+TEST(DdxRadio, SaveGivesMinusOneForAGroupWithNothingChecked) {
+    CRadioDlg dlg(1, -1);
+    guitest::RunModal([&] { return dlg.DoModal(); }, [&] {
+        HWND hwnd = guitest::WaitForDialog(L"Radio");
+        ASSERT_TRUE(hwnd);
+        guitest::FocusControl(::GetDlgItem(hwnd, IDC_RADIO_A1));  // a push-button-free focus for Enter
+        guitest::PressKey(VK_RETURN);
+    });
+    EXPECT_EQ(1, dlg.m_a);
+    EXPECT_EQ(-1, dlg.m_b);
+}
+
+// An edit control bound to its own object: sees its own clicks, keeps the edit's behaviour.
+class CClickEdit : public CEdit {
+public:
+    guitest::EventLog* log = nullptr;
+    int preSubclassCalls = 0;
+
+protected:
+    void PreSubclassWindow() override { ++preSubclassCalls; }
+    void OnLButtonDown(UINT nFlags, CPoint point) {
+        log->Add("edit click " + std::to_string(point.x) + "," + std::to_string(point.y) +
+                 ((nFlags & MK_LBUTTON) ? " left" : ""));
+        CEdit::OnLButtonDown(nFlags, point);
+    }
+    // Swallows the letter x before the edit control sees it.
+    BOOL PreTranslateMessage(MSG* msg) override {
+        return msg->message == WM_CHAR && msg->wParam == 'x';
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CClickEdit, CEdit)
+    ON_WM_LBUTTONDOWN()
+END_MESSAGE_MAP()
+
+class CEditsDlg : public CDialog {
+public:
+    CEditsDlg() : CDialog(IDD_EDITS) { m_edit.log = &log; }
+    guitest::EventLog log;
+    CClickEdit m_edit;
+    HWND boundDuringRun = nullptr;
+    bool boundToObject = false;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override { DDX_Control(pDX, IDC_EDIT_SUBCLASSED, m_edit); }
+    BOOL OnInitDialog() override {
+        CDialog::OnInitDialog();
+        UpdateData(FALSE);  // a second exchange must not bind again
+        UpdateData(TRUE);
+        boundDuringRun = m_edit.m_hWnd;
+        boundToObject = CWnd::FromHandlePermanent(m_edit.m_hWnd) == &m_edit;
+        return TRUE;
+    }
+};
+
+TEST(DdxControl, TheBoundEditSeesItsOwnClicksAndStillPlacesTheCaret) {
+    CEditsDlg dlg;
+    int caretStart = -1;
+    HWND edit = nullptr;
+    HWND focused = nullptr;
+    guitest::RunModal([&] { return dlg.DoModal(); }, [&] {
+        HWND hwnd = guitest::WaitForDialog(L"Subclass");
+        ASSERT_TRUE(hwnd);
+        edit = ::GetDlgItem(hwnd, IDC_EDIT_SUBCLASSED);
+        ::SetWindowTextW(edit, L"0123456789");
+        guitest::Click(::GetDlgItem(hwnd, IDC_EDIT_PLAIN));  // not bound: no event
+        guitest::ClickClient(edit, POINT{2, 3});             // left of the first character
+        guitest::WaitForUiIdle();
+        focused = guitest::FocusedWindow(hwnd);
+        DWORD start = 0;
+        ::SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), 0);
+        caretStart = static_cast<int>(start);
+        guitest::PressKey(VK_ESCAPE);
+    });
+    EXPECT_EQ(edit, dlg.boundDuringRun);
+    EXPECT_EQ(edit, focused);
+    EXPECT_TRUE(dlg.boundToObject);
+    EXPECT_EQ(1, dlg.m_edit.preSubclassCalls);
+    EXPECT_EQ((std::vector<std::string>{"edit click 2,3 left"}), dlg.log.Events());
+    EXPECT_EQ(0, caretStart);  // the default processing ran: the caret went to the click
+    EXPECT_EQ(nullptr, dlg.m_edit.m_hWnd);  // let go when the window went
+}
+
+TEST(DdxControl, PreTranslateMessageOfTheBoundControlCanSwallowInput) {
+    CEditsDlg dlg;
+    std::wstring bound, plain;
+    guitest::RunModal([&] { return dlg.DoModal(); }, [&] {
+        HWND hwnd = guitest::WaitForDialog(L"Subclass");
+        ASSERT_TRUE(hwnd);
+        guitest::Click(::GetDlgItem(hwnd, IDC_EDIT_SUBCLASSED));
+        guitest::TypeText(L"axbx");
+        guitest::Click(::GetDlgItem(hwnd, IDC_EDIT_PLAIN));
+        guitest::TypeText(L"axbx");
+        guitest::WaitForUiIdle();
+        bound = guitest::DlgItemTextW(hwnd, IDC_EDIT_SUBCLASSED);
+        plain = guitest::DlgItemTextW(hwnd, IDC_EDIT_PLAIN);
+        guitest::PressKey(VK_ESCAPE);
+    });
+    EXPECT_EQ(L"ab", bound);
+    EXPECT_EQ(L"axbx", plain);
+}
+
+}  // namespace
