@@ -1,0 +1,181 @@
+// CEditV in a host dialog: what a real click on a box does with the keypad option off and on,
+// what reaches the notify window, and when.
+#include <gtest/gtest.h>
+
+#include "KeypadHost.h"
+#include "KeypadHostIds.h"
+#include "gui/support/GuiTest.h"
+#include "res/resource.h"
+
+namespace {
+
+using Events = std::vector<std::string>;
+using namespace keypadtest;
+
+// With the option off a click is an ordinary edit click: focus and caret where the click was.
+TEST(KeypadEdit, OptionOffAClickPlacesTheCaretAndOpensNothing) {
+    CKeypadHost host;
+    RunHost(host, [&](HWND hwnd) {
+        for (int id : {IDC_HOST_HEX, IDC_HOST_DEC, IDC_HOST_PARAM}) {
+            SCOPED_TRACE(id);
+            HWND box = ::GetDlgItem(hwnd, id);
+            SetText(box, L"12345");
+            guitest::FocusControl(::GetDlgItem(hwnd, IDC_HOST_OTHER));
+            const LRESULT at = ::SendMessageW(box, EM_POSFROMCHAR, 2, 0);
+            RECT client;
+            ::GetClientRect(box, &client);
+            guitest::ClickClient(box, POINT{static_cast<short>(LOWORD(at)) + 1, client.bottom / 2});
+            guitest::WaitForUiIdle();
+
+            EXPECT_EQ(nullptr, OpenKeypadNow());
+            EXPECT_EQ(box, Focus(hwnd));
+            DWORD start = 0, end = 0;
+            ::SendMessageW(box, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+            EXPECT_EQ(2u, start);
+            EXPECT_EQ(2u, end);
+            EXPECT_EQ(L"12345", Text(box));
+        }
+    });
+    EXPECT_EQ(Events{}, EditedEvents(host));
+}
+
+// The whole way of one entry: keypad opened by the click, "1", "F", "ОК", the box rewritten and
+// the host told while the click is still being handled.
+TEST(KeypadEdit, HexBoxEntryReplacesTheTextThenNotifiesDuringTheClick) {
+    CKeypadHost host;
+    host.m_keypadOption = 1;
+    HWND keypadOwner = nullptr;
+    RunHost(host, [&](HWND hwnd) {
+        HWND box = ::GetDlgItem(hwnd, IDC_HOST_HEX);
+        SetText(box, L"77");
+        HWND keypad = ClickToOpenKeypad(box);
+        ASSERT_TRUE(keypad);
+        keypadOwner = ::GetWindow(keypad, GW_OWNER);
+        EXPECT_FALSE(::IsWindowEnabled(hwnd));  // modal
+        EXPECT_EQ(L"", guitest::DlgItemTextW(keypad, IDC_KEYPAD_TEXT));
+        for (int id = IDC_KEYPAD_KEY_1; id <= IDC_KEYPAD_KEY_F; ++id) EXPECT_TRUE(Enabled(keypad, id)) << id;
+
+        ClickControl(keypad, IDC_KEYPAD_KEY_1);
+        ClickControl(keypad, IDC_KEYPAD_KEY_F);
+        EXPECT_EQ(L"1F", guitest::DlgItemTextW(keypad, IDC_KEYPAD_TEXT));
+        EXPECT_EQ(L"77", Text(box));  // nothing reaches the box before "ОК"
+        ClickControl(keypad, IDC_KEYPAD_OK);
+        WaitKeypadClosed(keypad);
+
+        EXPECT_EQ(L"1F", Text(box));
+    });
+    EXPECT_EQ((Events{"edited 2 1 '1F' inside the click"}), EditedEvents(host));
+    EXPECT_EQ(host.m_hWnd, nullptr);
+    EXPECT_NE(nullptr, keypadOwner);
+}
+
+// The box takes the focus before the keypad opens (so the box that had it commits first), and
+// has it again when the keypad is gone.
+TEST(KeypadEdit, TheClickedBoxTakesTheFocusBeforeTheKeypadOpens) {
+    CKeypadHost host;
+    RunHost(host, [&](HWND hwnd) {
+        HWND dec = ::GetDlgItem(hwnd, IDC_HOST_DEC);
+        HWND hex = ::GetDlgItem(hwnd, IDC_HOST_HEX);
+        guitest::Click(dec);  // option still off: an ordinary click
+        guitest::WaitForUiIdle();
+        ASSERT_EQ(dec, Focus(hwnd));
+        ::SendMessageW(hwnd, kSetKeypadOption, 1, 0);
+        host.log.Take();
+
+        HWND keypad = ClickToOpenKeypad(hex);
+        ASSERT_TRUE(keypad);
+        guitest::WaitForUiIdle();
+        EXPECT_EQ((Events{"killfocus 1016", "setfocus 1015", "killfocus 1015"}), host.log.Take());
+        EXPECT_EQ(::GetDlgItem(keypad, IDC_KEYPAD_TEXT), Focus(keypad));
+
+        guitest::PressKey(VK_ESCAPE);
+        WaitKeypadClosed(keypad);
+        EXPECT_EQ(hex, Focus(hwnd));
+    });
+}
+
+// The owner of the keypad is the main window, found by DoModal: no explicit parent is given.
+TEST(KeypadEdit, TheKeypadIsOwnedByTheMainWindow) {
+    CKeypadHost host;
+    host.m_keypadOption = 1;
+    HWND owner = nullptr;
+    HWND hostWindow = nullptr;
+    RunHost(host, [&](HWND hwnd) {
+        hostWindow = hwnd;
+        HWND keypad = ClickToOpenKeypad(::GetDlgItem(hwnd, IDC_HOST_PARAM));
+        ASSERT_TRUE(keypad);
+        owner = ::GetWindow(keypad, GW_OWNER);
+        guitest::PressKey(VK_ESCAPE);
+        WaitKeypadClosed(keypad);
+    });
+    EXPECT_EQ(hostWindow, owner);
+}
+
+enum class CloseBy { CancelButton, Escape, CloseBox };
+
+// Every way out but "ОК" leaves the box as it was and sends nothing.
+TEST(KeypadEdit, LeavingWithoutOkKeepsTheTextAndSendsNothing) {
+    for (CloseBy way : {CloseBy::CancelButton, CloseBy::Escape, CloseBy::CloseBox}) {
+        SCOPED_TRACE(static_cast<int>(way));
+        CKeypadHost host;
+        host.m_keypadOption = 1;
+        RunHost(host, [&](HWND hwnd) {
+            HWND box = ::GetDlgItem(hwnd, IDC_HOST_DEC);
+            SetText(box, L"ABC");
+            HWND keypad = ClickToOpenKeypad(box);
+            ASSERT_TRUE(keypad);
+            ClickControl(keypad, IDC_KEYPAD_KEY_1 + 4);  // "5": something to lose
+            ASSERT_EQ(L"5", guitest::DlgItemTextW(keypad, IDC_KEYPAD_TEXT));
+            switch (way) {
+            case CloseBy::CancelButton:
+                guitest::Click(::GetDlgItem(keypad, IDCANCEL));
+                break;
+            case CloseBy::Escape:
+                guitest::PressKey(VK_ESCAPE);
+                break;
+            case CloseBy::CloseBox: {
+                POINT close;
+                ASSERT_TRUE(guitest::FindNonClientPoint(keypad, HTCLOSE, &close));
+                guitest::ClickAt(close);
+                break;
+            }
+            }
+            WaitKeypadClosed(keypad);
+            EXPECT_EQ(L"ABC", Text(box));
+        });
+        EXPECT_EQ(Events{}, EditedEvents(host));
+    }
+}
+
+// The flag is read at each click and shared by every box: each click follows the value it has
+// at that moment.
+TEST(KeypadEdit, TogglingTheOptionChangesTheVeryNextClick) {
+    struct Step {
+        int option;
+        int box;
+    };
+    // Consecutive clicks hit different boxes, so that no two of them make a double click.
+    const Step steps[] = {
+        {0, IDC_HOST_HEX}, {1, IDC_HOST_DEC}, {0, IDC_HOST_PARAM}, {1, IDC_HOST_HEX},
+        {1, IDC_HOST_PARAM}, {0, IDC_HOST_DEC},
+    };
+    CKeypadHost host;
+    RunHost(host, [&](HWND hwnd) {
+        for (const Step& step : steps) {
+            SCOPED_TRACE(std::to_string(step.option) + " " + std::to_string(step.box));
+            ::SendMessageW(hwnd, kSetKeypadOption, step.option, 0);
+            HWND box = ::GetDlgItem(hwnd, step.box);
+            guitest::Click(box);
+            guitest::WaitForUiIdle();
+            HWND keypad = OpenKeypadNow();
+            EXPECT_EQ(step.option != 0, keypad != nullptr);
+            if (keypad) {
+                guitest::PressKey(VK_ESCAPE);
+                WaitKeypadClosed(keypad);
+            }
+            EXPECT_EQ(box, Focus(hwnd));
+        }
+    });
+}
+
+}  // namespace
