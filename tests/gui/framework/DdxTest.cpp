@@ -182,4 +182,80 @@ TEST(DdxControl, PreTranslateMessageOfTheBoundControlCanSwallowInput) {
     EXPECT_EQ(L"axbx", plain);
 }
 
+TEST(DdxControl, EditSelectionThroughTheBoundObject) {
+    struct CSelDlg : CEditsDlg {
+        int start = -1, end = -1;
+        DWORD packed = 0;
+        int allStart = -1, allEnd = -1;
+        BOOL OnInitDialog() override {
+            CEditsDlg::OnInitDialog();
+            m_edit.SetWindowText("0123456789");
+            m_edit.SetSel(2, 5);
+            m_edit.GetSel(start, end);
+            packed = m_edit.GetSel();
+            m_edit.SetSel(0, -1);
+            m_edit.GetSel(allStart, allEnd);
+            return FALSE;  // keep the selection: the focus is not moved by the system
+        }
+    } dlg;
+    guitest::RunModal([&] { return dlg.DoModal(); }, [&] {
+        ASSERT_TRUE(guitest::WaitForDialog(L"Subclass"));
+        guitest::PressKey(VK_ESCAPE);
+    });
+    EXPECT_EQ(2, dlg.start);
+    EXPECT_EQ(5, dlg.end);
+    EXPECT_EQ(static_cast<DWORD>(MAKELONG(2, 5)), dlg.packed);
+    EXPECT_EQ(0, dlg.allStart);
+    EXPECT_EQ(10, dlg.allEnd);
+}
+
+// Giving the window back: its own procedure again, no more events, and a temporary object on the
+// same window never takes the binding over.
+TEST(Subclassing, UnsubclassAndTheObjectsEndGiveTheWindowItsProcedureBack) {
+    struct CLifeDlg : CEditsDlg {
+        CClickEdit* heapEdit = new CClickEdit;
+        WNDPROC before = nullptr, whileBound = nullptr, afterUnsubclass = nullptr, afterDelete = nullptr;
+        HWND unsubclassed = nullptr;
+        bool temporaryKeptBinding = false;
+        bool reboundAfterUnsubclass = false;
+        BOOL OnInitDialog() override {
+            CEditsDlg::OnInitDialog();
+            HWND plain = ::GetDlgItem(m_hWnd, IDC_EDIT_PLAIN);
+            auto procOf = [](HWND h) { return reinterpret_cast<WNDPROC>(::GetWindowLongPtrW(h, GWLP_WNDPROC)); };
+            before = procOf(plain);
+            heapEdit->log = &log;
+            heapEdit->SubclassWindow(plain);
+            whileBound = procOf(plain);
+            CWnd temporary;
+            temporary.Attach(plain);
+            temporary.Detach();
+            temporaryKeptBinding = CWnd::FromHandlePermanent(plain) == heapEdit;
+            unsubclassed = heapEdit->UnsubclassWindow();
+            afterUnsubclass = procOf(plain);
+            reboundAfterUnsubclass = heapEdit->SubclassWindow(plain) != FALSE;
+            delete heapEdit;  // still subclassed: the destructor gives the window back
+            afterDelete = procOf(plain);
+            return TRUE;
+        }
+    } dlg;
+    std::wstring typed;
+    guitest::RunModal([&] { return dlg.DoModal(); }, [&] {
+        HWND hwnd = guitest::WaitForDialog(L"Subclass");
+        ASSERT_TRUE(hwnd);
+        guitest::Click(::GetDlgItem(hwnd, IDC_EDIT_PLAIN));  // reaches no deleted object
+        guitest::TypeText(L"ok");
+        guitest::WaitForUiIdle();
+        typed = guitest::DlgItemTextW(hwnd, IDC_EDIT_PLAIN);
+        guitest::PressKey(VK_ESCAPE);
+    });
+    EXPECT_NE(dlg.before, dlg.whileBound);
+    EXPECT_TRUE(dlg.temporaryKeptBinding);
+    EXPECT_NE(nullptr, dlg.unsubclassed);
+    EXPECT_EQ(dlg.before, dlg.afterUnsubclass);
+    EXPECT_TRUE(dlg.reboundAfterUnsubclass);
+    EXPECT_EQ(dlg.before, dlg.afterDelete);
+    EXPECT_TRUE(dlg.log.Events().empty()) << ::testing::PrintToString(dlg.log.Events());
+    EXPECT_EQ(L"ok", typed);
+}
+
 }  // namespace
