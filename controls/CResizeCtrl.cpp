@@ -127,7 +127,7 @@ void CResizeCtrl::ShowGrip() {
 
 void CResizeCtrl::LockMinimumSize() {
   RECT window;
-  GetWindowRect(m_window, &window);
+  if (!GetWindowRect(m_window, &window)) return;
   m_minTrackWidth = window.right - window.left;
   m_minTrackHeight = window.bottom - window.top;
 }
@@ -148,7 +148,7 @@ void CResizeCtrl::RestoreGeometry(const char* section, const std::wstring& setti
 
 void CResizeCtrl::SaveGeometry(const char* section, const std::wstring& settingsPath) {
   RECT window;
-  GetWindowRect(m_window, &window);
+  if (!GetWindowRect(m_window, &window)) return;
   if (settingsPath.empty()) return;
   WinProfile profile(settingsPath);
   // Edges beyond the left or top of the screen are stored at 0; the size shrinks with them.

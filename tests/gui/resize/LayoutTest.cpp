@@ -156,4 +156,34 @@ TEST(ResizeLayout, SharesAreHundredthsOfTheChange) {
             (RECT{before.left + 30, before.top + 40, before.right + 100, before.bottom + 100}));
 }
 
+// Minimising reports a client area of 0 × 0: widths drop to 0 and carry what they lost, so the
+// restored window has every control back in its place and size.
+TEST(ResizeLayout, MinimiseAndRestoreBringsEveryControlBack) {
+  ResizeTestDialog dialog(IDD_RESIZE_FIXED);
+  ASSERT_TRUE(dialog.hwnd());
+  CResizeCtrl manager;
+  ASSERT_TRUE(manager.Attach(dialog.hwnd()));
+  for (const Registration& r : kRegistrations) {
+    manager.AddControl(dialog.Child(r.id), r.left, r.top, r.width, r.height);
+  }
+  dialog.GrowBy(25, 15);
+  const SIZE client = dialog.ClientSize();
+  RECT grown[kRegistered];
+  for (int i = 0; i < kRegistered; ++i) grown[i] = dialog.ChildRect(kRegistrations[i].id);
+
+  ShowWindow(dialog.hwnd(), SW_MINIMIZE);
+  guitest::Pump(20);
+  ASSERT_TRUE(IsIconic(dialog.hwnd()));
+  // the stretched edit box has gone down to nothing on the way
+  EXPECT_EQ(dialog.ChildRect(1002).right - dialog.ChildRect(1002).left, 0);
+  ShowWindow(dialog.hwnd(), SW_RESTORE);
+  guitest::Pump(20);
+  ASSERT_EQ(dialog.ClientSize().cx, client.cx);
+  ASSERT_EQ(dialog.ClientSize().cy, client.cy);
+  for (int i = 0; i < kRegistered; ++i) {
+    SCOPED_TRACE(testing::Message() << "control " << kRegistrations[i].id);
+    EXPECT_EQ(dialog.ChildRect(kRegistrations[i].id), grown[i]);
+  }
+}
+
 }  // namespace
