@@ -1,0 +1,47 @@
+// CTrelvikDlg: the main window. Five register rows (width button, binary form, HEX and DEC boxes,
+// row menu button), the operand columns A, B, C and the command area.
+#pragma once
+
+#include <string>
+
+#include "controls/CResizeCtrl.h"
+#include "core/RegisterBank.h"
+#include "dialogs/CEditV.h"
+#include "framework/CDialog.h"
+#include "framework/CMenu.h"
+
+class CTrelvikDlg : public CDialog {
+public:
+    CTrelvikDlg();
+    ~CTrelvikDlg() override;
+
+    // The HEX and DEC box of each row, then the shift count, bit count and constant boxes.
+    static constexpr int kKeypadEditCount = 13;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnInitDialog() override;
+    // Enter: the next control, never the end of the dialog.
+    void OnOK() override;
+
+    void OnPaint();
+    HCURSOR OnQueryDragIcon();
+    void OnDestroy();
+    void OnHexKillFocus(UINT id);
+    void OnDecKillFocus(UINT id);
+    LRESULT OnRowEdited(WPARAM wParam, LPARAM lParam);
+
+private:
+    void SyncRow(int source, int row);
+
+    CMenu* m_pSysMenu;
+    UINT_PTR m_nHelpTimer;
+    HICON m_hIcon;
+    std::wstring m_strSettingsPath;
+    CResizeCtrl m_resize;
+    int m_keypadOption;
+    RegisterBank m_bank;
+    CEditV m_keypadEdits[kKeypadEditCount];
+
+    DECLARE_MESSAGE_MAP()
+};
