@@ -122,46 +122,6 @@ TEST(ResizeGripPaint, GripIsDrawnAfterTheWindowPaints) {
   EXPECT_GT(ShadowPixelsInGripCell(gripped.hwnd()), 4);
 }
 
-// A drag by the real pointer runs inside the window system's own sizing loop, so the input
-// comes from a second thread while this one keeps dispatching.
-struct DragPath {
-  POINT from;
-  POINT to;
-};
-
-DWORD WINAPI DragThread(void* param) {
-  const DragPath& path = *static_cast<DragPath*>(param);
-  SetCursorPos(path.from.x, path.from.y);
-  Sleep(50);
-  INPUT input{};
-  input.type = INPUT_MOUSE;
-  input.mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-  SendInput(1, &input, sizeof(input));
-  Sleep(50);
-  const int steps = 8;
-  for (int i = 1; i <= steps; ++i) {
-    SetCursorPos(path.from.x + (path.to.x - path.from.x) * i / steps,
-                 path.from.y + (path.to.y - path.from.y) * i / steps);
-    Sleep(20);
-  }
-  Sleep(50);
-  input.mi.dwFlags = MOUSEEVENTF_LEFTUP;
-  SendInput(1, &input, sizeof(input));
-  Sleep(50);
-  return 0;
-}
-
-void RealDrag(POINT from, POINT to) {
-  DragPath path{from, to};
-  HANDLE thread = CreateThread(nullptr, 0, &DragThread, &path, 0, nullptr);
-  ASSERT_TRUE(thread);
-  while (MsgWaitForMultipleObjects(1, &thread, FALSE, 5000, QS_ALLINPUT) != WAIT_OBJECT_0) {
-    guitest::Pump();
-  }
-  CloseHandle(thread);
-  guitest::Pump();
-}
-
 TEST(ResizeLimits, RealDragOnTheGripStopsAtTheLockedSize) {
   ResizeTestDialog dialog(IDD_RESIZE_FIXED, 200, 150);
   ASSERT_TRUE(dialog.hwnd());
@@ -177,7 +137,7 @@ TEST(ResizeLimits, RealDragOnTheGripStopsAtTheLockedSize) {
 
   RECT client = dialog.ClientOnScreen();
   POINT grip{client.right - 3, client.bottom - 3};
-  RealDrag(grip, POINT{grip.x + 40, grip.y + 30});
+  DragOnUiThread(grip, POINT{grip.x + 40, grip.y + 30});
   SIZE now = SizeOf(dialog.WindowRect());
   EXPECT_EQ(now.cx, locked.cx + 40);
   EXPECT_EQ(now.cy, locked.cy + 30);
@@ -186,7 +146,7 @@ TEST(ResizeLimits, RealDragOnTheGripStopsAtTheLockedSize) {
 
   client = dialog.ClientOnScreen();
   grip = POINT{client.right - 3, client.bottom - 3};
-  RealDrag(grip, POINT{grip.x - 120, grip.y - 90});
+  DragOnUiThread(grip, POINT{grip.x - 120, grip.y - 90});
   now = SizeOf(dialog.WindowRect());
   EXPECT_EQ(now.cx, locked.cx);
   EXPECT_EQ(now.cy, locked.cy);

@@ -127,3 +127,54 @@ TempFolder::~TempFolder() {
   RemoveDirectoryW(m_path.c_str());
 }
 
+
+namespace {
+
+void SendButton(DWORD flags) {
+  INPUT input{};
+  input.type = INPUT_MOUSE;
+  input.mi.dwFlags = flags;
+  SendInput(1, &input, sizeof(input));
+}
+
+struct DragPath {
+  POINT from;
+  POINT to;
+};
+
+DWORD WINAPI DragThread(void* param) {
+  const DragPath& path = *static_cast<DragPath*>(param);
+  DragPointer(path.from, path.to);
+  return 0;
+}
+
+}  // namespace
+
+void DragPointer(POINT from, POINT to) {
+  guitest::MoveCursor(from);
+  Sleep(50);
+  SendButton(MOUSEEVENTF_LEFTDOWN);
+  Sleep(50);
+  const int steps = 8;
+  for (int i = 1; i <= steps; ++i) {
+    SetCursorPos(from.x + (to.x - from.x) * i / steps, from.y + (to.y - from.y) * i / steps);
+    Sleep(20);
+  }
+  Sleep(50);
+  SendButton(MOUSEEVENTF_LEFTUP);
+  Sleep(50);
+}
+
+void DragOnUiThread(POINT from, POINT to) {
+  DragPath path{from, to};
+  HANDLE thread = CreateThread(nullptr, 0, &DragThread, &path, 0, nullptr);
+  if (!thread) {
+    ADD_FAILURE() << "no thread for the drag";
+    return;
+  }
+  while (MsgWaitForMultipleObjects(1, &thread, FALSE, INFINITE, QS_ALLINPUT) != WAIT_OBJECT_0) {
+    guitest::Pump();
+  }
+  CloseHandle(thread);
+  guitest::Pump();
+}

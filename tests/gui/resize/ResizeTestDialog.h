@@ -77,3 +77,9 @@ class TempFolder {
   std::wstring m_path;
 };
 
+
+// A left-button drag by the real pointer, in small steps. From a thread other than the dialog's:
+// the window system's own sizing loop runs on the dialog's thread while the drag lasts.
+void DragPointer(POINT from, POINT to);
+// The same from the dialog's own thread: the input comes from a helper thread meanwhile.
+void DragOnUiThread(POINT from, POINT to);
