@@ -21,12 +21,12 @@ struct DragEdges {
 
 const DragEdges* DragEdgesFor(int hit) {
   static const DragEdges kEdges[] = {
-      {&RECT::left, nullptr},      // HTLEFT
-      {&RECT::right, nullptr},     // HTRIGHT
-      {nullptr, &RECT::top},       // HTTOP
-      {&RECT::left, &RECT::top},   // HTTOPLEFT
-      {&RECT::right, &RECT::top},  // HTTOPRIGHT
-      {nullptr, &RECT::bottom},    // HTBOTTOM
+      {&RECT::left, nullptr},         // HTLEFT
+      {&RECT::right, nullptr},        // HTRIGHT
+      {nullptr, &RECT::top},          // HTTOP
+      {&RECT::left, &RECT::top},      // HTTOPLEFT
+      {&RECT::right, &RECT::top},     // HTTOPRIGHT
+      {nullptr, &RECT::bottom},       // HTBOTTOM
       {&RECT::left, &RECT::bottom},   // HTBOTTOMLEFT
       {&RECT::right, &RECT::bottom},  // HTBOTTOMRIGHT
   };
