@@ -334,6 +334,25 @@ bool Program::ResizeWindowTo(int width, int height) {
            FALSE;
 }
 
+bool Drag(POINT from, POINT to, int steps) {
+    auto button = [](DWORD flags) {
+        INPUT input = {};
+        input.type = INPUT_MOUSE;
+        input.mi.dwFlags = flags;
+        ::SendInput(1, &input, sizeof input);
+    };
+    if (!MoveCursor(from)) return false;
+    button(MOUSEEVENTF_LEFTDOWN);
+    Pump(50);
+    bool moved = true;
+    for (int i = 1; i <= steps && moved; ++i) {
+        moved = MoveCursor(POINT{from.x + (to.x - from.x) * i / steps, from.y + (to.y - from.y) * i / steps});
+        Pump(20);
+    }
+    button(MOUSEEVENTF_LEFTUP);
+    return moved;
+}
+
 std::optional<std::string> IniValue(const std::string& text, const std::string& section, const std::string& key) {
     bool inSection = false;
     size_t start = 0;

@@ -96,6 +96,9 @@ private:
     HWND m_window = nullptr;
 };
 
+// A real drag with the left button: press at `from`, move to `to` in `steps` moves, release.
+bool Drag(POINT from, POINT to, int steps = 8);
+
 // The value of `key` in `section` of INI text (names match without regard to case), or nothing.
 std::optional<std::string> IniValue(const std::string& text, const std::string& section,
                                     const std::string& key);

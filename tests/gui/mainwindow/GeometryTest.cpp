@@ -1,0 +1,162 @@
+// The main window's place and size: stored in [MainWnd] of the settings file whenever the window
+// closes, and given back at the next start.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <string>
+
+#include "gui/support/Program.h"
+
+namespace {
+
+using guitest::IniInt;
+using guitest::Program;
+
+SIZE SizeOf(const RECT& r) { return SIZE{r.right - r.left, r.bottom - r.top}; }
+
+constexpr DWORD kExitWithinMs = 1000;
+
+void ExpectStored(const std::string& ini, const RECT& rect) {
+    EXPECT_EQ(rect.left, IniInt(ini, "MainWnd", "X").value_or(-99999)) << ini;
+    EXPECT_EQ(rect.top, IniInt(ini, "MainWnd", "Y").value_or(-99999)) << ini;
+    EXPECT_EQ(rect.right - rect.left, IniInt(ini, "MainWnd", "XL").value_or(-99999)) << ini;
+    EXPECT_EQ(rect.bottom - rect.top, IniInt(ini, "MainWnd", "YL").value_or(-99999)) << ini;
+}
+
+void PressEscape() { guitest::PressKey(VK_ESCAPE); }
+
+void PressAltF4() {
+    guitest::KeyDown(VK_MENU);
+    guitest::PressKey(VK_F4);
+    guitest::KeyUp(VK_MENU);
+}
+
+void ClickCloseBox(HWND window) {
+    POINT closeBox;
+    ASSERT_TRUE(guitest::FindNonClientPoint(window, HTCLOSE, &closeBox)) << "no close box";
+    guitest::ClickAt(closeBox);
+}
+
+struct Closing {
+    const char* name;
+    std::function<void(HWND)> close;
+};
+
+void PrintTo(const Closing& c, std::ostream* os) { *os << c.name; }
+
+class MainWindowClosing : public testing::TestWithParam<Closing> {};
+
+// Every way out ends the program at once and stores the window's rectangle, measured without the
+// sizing border that the window has only while it runs.
+TEST_P(MainWindowClosing, EndsTheProgramAndStoresTheGeometry) {
+    Program program;
+    ASSERT_TRUE(program.Start());
+    ASSERT_TRUE(program.MoveWindowTo(120, 90));
+    const RECT stored = guitest::WithoutSizingBorder(program.Window(), program.WindowRect());
+    ASSERT_TRUE(program.BringToFront());
+
+    GetParam().close(program.Window());
+    ASSERT_TRUE(program.WaitForExit(kExitWithinMs));
+    EXPECT_EQ(0u, program.ExitCode());
+    ExpectStored(program.ReadSettings(), stored);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, MainWindowClosing,
+                         testing::Values(Closing{"Escape", [](HWND) { PressEscape(); }},
+                                         Closing{"AltF4", [](HWND) { PressAltF4(); }},
+                                         Closing{"CloseBox", ClickCloseBox}),
+                         [](const testing::TestParamInfo<Closing>& info) { return std::string(info.param.name); });
+
+TEST(MainWindowGeometry, NextStartRestoresPlaceAndSize) {
+    Program program;
+    ASSERT_TRUE(program.Start());
+    const SIZE first = SizeOf(program.WindowRect());
+    ASSERT_TRUE(program.MoveWindowTo(100, 80));
+    ASSERT_TRUE(program.ResizeWindowTo(first.cx + 60, first.cy + 40));
+    const RECT stored = guitest::WithoutSizingBorder(program.Window(), program.WindowRect());
+    ASSERT_TRUE(program.BringToFront());
+    PressEscape();
+    ASSERT_TRUE(program.WaitForExit());
+    const std::string ini = program.ReadSettings();
+    ExpectStored(ini, stored);
+
+    ASSERT_TRUE(program.Start());
+    const RECT restored = program.WindowRect();
+    EXPECT_EQ(stored.left, restored.left);
+    EXPECT_EQ(stored.top, restored.top);
+    EXPECT_EQ(SizeOf(stored).cx, SizeOf(restored).cx);
+    EXPECT_EQ(SizeOf(stored).cy, SizeOf(restored).cy);
+}
+
+// Beyond the left edge: stored at 0, narrower by the part that was beyond it.
+TEST(MainWindowGeometry, LeftEdgeBeyondTheScreenIsStoredAtZero) {
+    Program program;
+    ASSERT_TRUE(program.Start());
+    const RECT outer = program.WindowRect();
+    const RECT own = guitest::WithoutSizingBorder(program.Window(), outer);
+    // The window's own left edge (without the sizing border) at -50.
+    ASSERT_TRUE(program.MoveWindowTo(-50 - (own.left - outer.left), 200));
+    const RECT atClose = guitest::WithoutSizingBorder(program.Window(), program.WindowRect());
+    ASSERT_EQ(-50, atClose.left);
+    ASSERT_TRUE(program.BringToFront());
+    PressEscape();
+    ASSERT_TRUE(program.WaitForExit());
+
+    const std::string ini = program.ReadSettings();
+    EXPECT_EQ(0, IniInt(ini, "MainWnd", "X").value_or(-99999)) << ini;
+    EXPECT_EQ(atClose.top, IniInt(ini, "MainWnd", "Y").value_or(-99999)) << ini;
+    EXPECT_EQ(SizeOf(own).cx - 50, IniInt(ini, "MainWnd", "XL").value_or(-99999)) << ini;
+    EXPECT_EQ(SizeOf(own).cy, IniInt(ini, "MainWnd", "YL").value_or(-99999)) << ini;
+}
+
+void ExpectCentred(const RECT& window) {
+    RECT work;
+    ASSERT_TRUE(::SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0));
+    EXPECT_LE(std::abs((window.left + window.right) - (work.left + work.right)), 2) << "not centred across";
+    EXPECT_LE(std::abs((window.top + window.bottom) - (work.top + work.bottom)), 2) << "not centred down";
+}
+
+struct StoredPlace {
+    const char* name;
+    const char* settings;
+    bool centred;  // otherwise at x, y
+    int x, y;
+    int width, height;  // 0: the designed size
+};
+
+// Sizes of 10 or less mean "nothing stored": the designed size, centred. Anything larger is
+// applied as stored, but never below the designed size.
+TEST(MainWindowGeometry, StoredGeometryPlacesTheWindow) {
+    SIZE designed;
+    {
+        Program program;
+        ASSERT_TRUE(program.Start());
+        designed = SizeOf(program.WindowRect());
+        ExpectCentred(program.WindowRect());
+    }
+    const StoredPlace places[] = {
+        {"WidthTen", "[MainWnd]\r\nX=5\r\nY=7\r\nXL=10\r\nYL=300\r\n", true, 0, 0, 0, 0},
+        {"HeightTen", "[MainWnd]\r\nX=5\r\nY=7\r\nXL=500\r\nYL=10\r\n", true, 0, 0, 0, 0},
+        {"NegativeWidth", "[MainWnd]\r\nX=5\r\nY=7\r\nXL=-500\r\nYL=300\r\n", true, 0, 0, 0, 0},
+        {"ElevenByEleven", "[MainWnd]\r\nX=40\r\nY=30\r\nXL=11\r\nYL=11\r\n", false, 40, 30, 0, 0},
+        {"Larger", "[MainWnd]\r\nX=60\r\nY=50\r\nXL=700\r\nYL=420\r\n", false, 60, 50, 700, 420},
+    };
+    for (const StoredPlace& place : places) {
+        SCOPED_TRACE(place.name);
+        Program program;
+        program.WriteSettings(place.settings);
+        ASSERT_TRUE(program.Start());
+        const RECT window = program.WindowRect();
+        EXPECT_EQ(place.width ? place.width : designed.cx, SizeOf(window).cx);
+        EXPECT_EQ(place.height ? place.height : designed.cy, SizeOf(window).cy);
+        if (place.centred) {
+            ExpectCentred(window);
+        } else {
+            EXPECT_EQ(place.x, window.left);
+            EXPECT_EQ(place.y, window.top);
+        }
+    }
+}
+
+}  // namespace

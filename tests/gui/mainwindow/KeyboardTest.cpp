@@ -1,0 +1,82 @@
+// Enter, Tab and typing in the main window: Enter only moves the focus on; typed text takes effect
+// when its box loses the focus.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/RowControls.h"
+#include "gui/support/Program.h"
+
+namespace {
+
+using guitest::Program;
+
+// Replaces the focused box's text as a user does: select it all from the keyboard, then type.
+// (A Tab from the HEX box into the DEC box leaves no selection: the HEX box's commit rewrites the
+// whole row.)
+void TypeOver(const std::wstring& text) {
+    guitest::PressKey(VK_HOME);
+    guitest::KeyDown(VK_SHIFT);
+    guitest::PressKey(VK_END);
+    guitest::KeyUp(VK_SHIFT);
+    guitest::TypeText(text);
+}
+
+void ExpectRow(const Program& program, int row, const wchar_t* bin, const wchar_t* hex, const wchar_t* dec) {
+    SCOPED_TRACE(testing::Message() << "row " << row);
+    EXPECT_EQ(bin, program.Text(kBinButtonIds[row]));
+    EXPECT_EQ(hex, program.Text(kHexEditIds[row]));
+    EXPECT_EQ(dec, program.Text(kDecEditIds[row]));
+}
+
+TEST(MainWindowKeyboard, EnterMovesOnAndCommitsTypedText) {
+    Program program;
+    ASSERT_TRUE(program.Start());
+    ASSERT_TRUE(program.WaitForFocus(IDC_WIDTH0));
+    ASSERT_TRUE(program.BringToFront());
+
+    // From the width button of row 0 to the next tab stop; the window stays.
+    guitest::PressKey(VK_RETURN);
+    ASSERT_TRUE(program.WaitForFocus(IDC_BIN0));
+    EXPECT_TRUE(program.IsRunning());
+
+    guitest::PressKey(VK_TAB);
+    guitest::PressKey(VK_TAB);
+    ASSERT_TRUE(program.WaitForFocus(IDC_DEC0));
+    TypeOver(L"300");
+    ASSERT_TRUE(program.WaitForText(IDC_DEC0, L"300"));
+    // Typing alone stores nothing.
+    ExpectRow(program, 0, L"00000000", L"0", L"300");
+
+    // Enter: the row's "x" button, and the row rewritten from the DEC box.
+    guitest::PressKey(VK_RETURN);
+    ASSERT_TRUE(program.WaitForFocus(IDC_ROWMENU0));
+    ExpectRow(program, 0, L"00101100", L"12C", L"300");
+
+    // Lower-case hex digits show as capitals; Tab commits them.
+    guitest::PressKey(VK_TAB);
+    guitest::PressKey(VK_TAB);
+    guitest::PressKey(VK_TAB);
+    ASSERT_TRUE(program.WaitForFocus(IDC_HEX1));
+    TypeOver(L"ff");
+    ASSERT_TRUE(program.WaitForText(IDC_HEX1, L"FF"));
+    guitest::PressKey(VK_TAB);
+    ASSERT_TRUE(program.WaitForFocus(IDC_DEC1));
+    ASSERT_TRUE(program.WaitForText(IDC_DEC1, L"255"));
+    ExpectRow(program, 1, L"11111111", L"FF", L"255");
+
+    // Enter in the constant box moves to "+" and runs no command: row C (row 0) keeps its 300.
+    ASSERT_TRUE(guitest::Click(program.Control(IDC_CONSTANT)));
+    ASSERT_TRUE(program.WaitForFocus(IDC_CONSTANT));
+    TypeOver(L"5");
+    ASSERT_TRUE(program.WaitForText(IDC_CONSTANT, L"5"));
+    guitest::PressKey(VK_RETURN);
+    ASSERT_TRUE(program.WaitForFocus(IDC_ADD));
+    EXPECT_EQ(L"5", program.Text(IDC_CONSTANT));
+    ExpectRow(program, 0, L"00101100", L"12C", L"300");
+    ExpectRow(program, 1, L"11111111", L"FF", L"255");
+    for (int row = 2; row < kRowCount; ++row) ExpectRow(program, row, L"00000000", L"0", L"0");
+    EXPECT_TRUE(program.IsRunning());
+}
+
+}  // namespace

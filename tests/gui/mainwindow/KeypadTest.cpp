@@ -1,0 +1,79 @@
+// The on-screen keypad of the HEX and DEC boxes, switched on by [Main] VirtKey in the settings
+// file: what it opens with and how its entry reaches the row.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/RowControls.h"
+#include "gui/support/Program.h"
+
+namespace {
+
+using guitest::Program;
+
+constexpr wchar_t kKeypadCaption[] = L"Dialog";
+constexpr int kLetterKeys[] = {1039, 1040, 1041, 1042, 1043, 1044};  // "A" to "F"
+constexpr int kKeyOne = IDC_KEYPAD_KEY_1;
+constexpr int kKeyThree = 1031;
+constexpr int kKeyZero = 1038;
+constexpr int kKeyF = IDC_KEYPAD_KEY_F;
+
+bool ClickKey(HWND keypad, int id) {
+    return guitest::Click(::GetDlgItem(keypad, id));
+}
+
+void ExpectLettersEnabled(HWND keypad, bool enabled) {
+    for (int id : kLetterKeys) EXPECT_EQ(enabled, ::IsWindowEnabled(::GetDlgItem(keypad, id)) != FALSE) << "key " << id;
+}
+
+void ExpectRow(const Program& program, int row, const wchar_t* bin, const wchar_t* hex, const wchar_t* dec) {
+    SCOPED_TRACE(testing::Message() << "row " << row);
+    EXPECT_EQ(bin, program.Text(kBinButtonIds[row]));
+    EXPECT_EQ(hex, program.Text(kHexEditIds[row]));
+    EXPECT_EQ(dec, program.Text(kDecEditIds[row]));
+}
+
+TEST(MainWindowKeypad, KeypadEntriesRewriteTheirRows) {
+    Program program;
+    program.WriteSettings("[Main]\r\nVirtKey=1\r\n");
+    ASSERT_TRUE(program.Start());
+
+    // HEX box of row 2: the hexadecimal keypad.
+    ASSERT_TRUE(guitest::Click(program.Control(IDC_HEX2)));
+    HWND keypad = program.WaitForDialog(kKeypadCaption);
+    ASSERT_TRUE(keypad);
+    ExpectLettersEnabled(keypad, true);
+    ASSERT_TRUE(ClickKey(keypad, kKeyOne));
+    ASSERT_TRUE(ClickKey(keypad, kKeyF));
+    ASSERT_TRUE(ClickKey(keypad, IDC_KEYPAD_OK));
+    ASSERT_TRUE(guitest::WaitForWindowGone(keypad));
+    ASSERT_TRUE(program.WaitForText(IDC_DEC2, L"31"));
+    ExpectRow(program, 2, L"00011111", L"1F", L"31");
+
+    // DEC box of row 4: the decimal keypad, letters greyed.
+    ASSERT_TRUE(guitest::Click(program.Control(IDC_DEC4)));
+    keypad = program.WaitForDialog(kKeypadCaption);
+    ASSERT_TRUE(keypad);
+    ExpectLettersEnabled(keypad, false);
+    for (int key : {kKeyThree, kKeyZero, kKeyZero}) ASSERT_TRUE(ClickKey(keypad, key));
+    ASSERT_TRUE(ClickKey(keypad, IDC_KEYPAD_OK));
+    ASSERT_TRUE(guitest::WaitForWindowGone(keypad));
+    ASSERT_TRUE(program.WaitForText(IDC_HEX4, L"12C"));
+    ExpectRow(program, 4, L"00101100", L"12C", L"300");
+    ExpectRow(program, 2, L"00011111", L"1F", L"31");
+}
+
+// Without the option a click is an ordinary click: the caret goes into the box and typing reaches
+// it, not a keypad.
+TEST(MainWindowKeypad, WithoutTheOptionAClickPlacesTheCaret) {
+    Program program;
+    ASSERT_TRUE(program.Start());
+    ASSERT_TRUE(guitest::Click(program.Control(IDC_HEX2)));
+    ASSERT_TRUE(program.WaitForFocus(IDC_HEX2));
+    guitest::TypeText(L"7");
+    ASSERT_TRUE(guitest::WaitUntil([&] { return program.Text(IDC_HEX2).find(L'7') != std::wstring::npos; }))
+        << "the box shows " << program.Text(IDC_HEX2).size() << " characters without the typed 7";
+    EXPECT_FALSE(program.FindDialog(kKeypadCaption));
+}
+
+}  // namespace
