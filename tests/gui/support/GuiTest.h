@@ -51,6 +51,8 @@ void WaitForUiIdle();
 // Moves the cursor and waits until the system reports it there.
 bool MoveCursor(POINT screen);
 // Left click at a screen point / the centre of a window / a point in a window's client area.
+// Two clicks at one place within the double-click time are a double click (WM_LBUTTONDBLCLK
+// instead of the second WM_LBUTTONDOWN): click different places, or wait, when that matters.
 bool ClickAt(POINT screen);
 bool Click(HWND window);
 bool ClickClient(HWND window, POINT client);
