@@ -137,7 +137,19 @@ void CResizeCtrl::RestoreGeometry(const char* section, const std::wstring& setti
   WinProfile profile(settingsPath);
   const WindowGeometry geometry = ReadWindowGeometry(profile, section);
   if (ShouldRestoreGeometry(geometry)) {
-    MoveWindow(m_window, geometry.x, geometry.y, geometry.width, geometry.height, TRUE);
+    RECT place{geometry.x, geometry.y, geometry.x + geometry.width, geometry.y + geometry.height};
+    // The place was saved after the manager had let go and taken its border away again. Put that
+    // border back around it, so the window returns as it was closed instead of losing the border's
+    // thickness at every start.
+    if (m_active && m_makeSizeable && !m_hadSizingBorder) {
+      const RECT border = AddedBorder();
+      place.left += border.left;
+      place.top += border.top;
+      place.right += border.right;
+      place.bottom += border.bottom;
+    }
+    MoveWindow(m_window, place.left, place.top, place.right - place.left, place.bottom - place.top,
+               TRUE);
   } else {
     CWnd window;
     window.Attach(m_window);
@@ -344,6 +356,19 @@ void CResizeCtrl::SetSizingBorder(BOOL on) {
   SetWindowLongW(m_window, GWL_STYLE, style);
   SetWindowPos(m_window, nullptr, window.left, window.top, window.right - window.left,
                window.bottom - window.top, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// How far each edge of the outer rectangle lies further out with the sizing border than without
+// it (left and top negative), for the window's present style and menu.
+RECT CResizeCtrl::AddedBorder() const {
+  const BOOL hasMenu = GetMenu(m_window) != nullptr;
+  const LONG style = GetWindowLongW(m_window, GWL_STYLE);
+  RECT without{0, 0, 0, 0};
+  RECT with{0, 0, 0, 0};
+  AdjustWindowRect(&without, style & ~WS_THICKFRAME, hasMenu);
+  AdjustWindowRect(&with, style | WS_THICKFRAME, hasMenu);
+  return RECT{with.left - without.left, with.top - without.top, with.right - without.right,
+              with.bottom - without.bottom};
 }
 
 void CResizeCtrl::UpdateGripRect() {

@@ -50,6 +50,7 @@ class CResizeCtrl {
   void LayoutControls(int width, int height);
   void SetSizingBorder(BOOL on);
   void UpdateGripRect();
+  RECT AddedBorder() const;
 
   BOOL m_makeSizeable;
   BOOL m_hadSizingBorder;

@@ -114,12 +114,14 @@ TEST(ResizeOnDialog, DraggedSizeIsSavedOnCloseAndRestoredAtTheNextRun) {
   EXPECT_GE(stored.bottom, draggedClient.bottom);
   EXPECT_EQ(stored.left - dragged.left, dragged.right - stored.right);
 
-  // Second run: the stored rectangle is applied to the window with its border present.
+  // Second run: the border goes back around the stored rectangle, so the window is where and as
+  // large as it was when it was closed.
   CResizeTestDlg again(file);
   guitest::RunModal([&] { return again.DoModal(); }, [&] {
     HWND hwnd = guitest::WaitForDialog(L"fixed");
     ASSERT_TRUE(hwnd);
-    EXPECT_EQ(WindowRectOf(hwnd), stored);
+    EXPECT_EQ(WindowRectOf(hwnd), dragged);
+    EXPECT_EQ(ClientOnScreenOf(hwnd), draggedClient);
     guitest::PressKey(VK_ESCAPE);
     EXPECT_TRUE(guitest::WaitForWindowGone(hwnd));
   });

@@ -71,21 +71,26 @@ TEST_P(ResizeRestore, StoredGeometryIsAppliedOrTheWindowCentred) {
 
   ResizeTestDialog dialog(IDD_RESIZE_FIXED, 10, 10);
   ASSERT_TRUE(dialog.hwnd());
+  const RECT unmanaged = dialog.WindowRect();
   CResizeCtrl manager;
   ASSERT_TRUE(manager.Attach(dialog.hwnd()));
   manager.AddControl(dialog.Child(1005), 100, 0, 0, 0);
   const RECT before = dialog.WindowRect();
+  // the sizing border the manager added, edge by edge
+  const RECT border{before.left - unmanaged.left, before.top - unmanaged.top,
+                    before.right - unmanaged.right, before.bottom - unmanaged.bottom};
   const RECT button = dialog.ChildRect(1005);
 
   manager.RestoreGeometry("MainWnd", file);
   guitest::Pump();
   const RECT after = dialog.WindowRect();
   if (c.applied) {
-    EXPECT_EQ(after.left, c.x);
-    EXPECT_EQ(after.top, c.y);
+    // The stored rectangle is the window without the added border: the border goes back around it.
+    EXPECT_EQ(after.left, c.x + border.left);
+    EXPECT_EQ(after.top, c.y + border.top);
     // the window system does not go below its own minimum tracking size
-    EXPECT_EQ(SizeOf(after).cx, std::max<LONG>(c.xl, GetSystemMetrics(SM_CXMINTRACK)));
-    EXPECT_EQ(SizeOf(after).cy, std::max<LONG>(c.yl, GetSystemMetrics(SM_CYMINTRACK)));
+    EXPECT_EQ(SizeOf(after).cx, std::max<LONG>(c.xl + border.right - border.left, GetSystemMetrics(SM_CXMINTRACK)));
+    EXPECT_EQ(SizeOf(after).cy, std::max<LONG>(c.yl + border.bottom - border.top, GetSystemMetrics(SM_CYMINTRACK)));
     // registered controls are laid out for the new size at once
     EXPECT_EQ(dialog.ChildRect(1005).left, button.left + SizeOf(after).cx - SizeOf(before).cx);
   } else {
@@ -163,7 +168,8 @@ INSTANTIATE_TEST_SUITE_P(Table, ResizeSave, testing::ValuesIn(kSaves),
                          });
 
 // As the main window does it: saved from the window's own WM_DESTROY, after the manager let go,
-// so the stored size is the one without the added border; restored after Attach, with it.
+// so the stored size is the one without the added border; restored after Attach, the border is
+// put back and the window is exactly as it was closed.
 TEST(ResizeRoundTrip, GeometrySavedOnDestroyComesBackAtTheNextStart) {
   TempFolder folder;
   const std::wstring file = folder.File(L"trelvik.ini");
@@ -193,7 +199,7 @@ TEST(ResizeRoundTrip, GeometrySavedOnDestroyComesBackAtTheNextStart) {
   ASSERT_TRUE(manager.Attach(next.hwnd()));
   manager.RestoreGeometry("MainWnd", file);
   guitest::Pump();
-  EXPECT_EQ(next.WindowRect(), bare);
+  EXPECT_EQ(next.WindowRect(), framed);
 }
 
 }  // namespace
