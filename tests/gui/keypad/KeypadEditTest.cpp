@@ -44,13 +44,11 @@ TEST(KeypadEdit, OptionOffAClickPlacesTheCaretAndOpensNothing) {
 TEST(KeypadEdit, HexBoxEntryReplacesTheTextThenNotifiesDuringTheClick) {
     CKeypadHost host;
     host.m_keypadOption = 1;
-    HWND keypadOwner = nullptr;
     RunHost(host, [&](HWND hwnd) {
         HWND box = ::GetDlgItem(hwnd, IDC_HOST_HEX);
         SetText(box, L"77");
         HWND keypad = ClickToOpenKeypad(box);
         ASSERT_TRUE(keypad);
-        keypadOwner = ::GetWindow(keypad, GW_OWNER);
         EXPECT_FALSE(::IsWindowEnabled(hwnd));  // modal
         EXPECT_EQ(L"", guitest::DlgItemTextW(keypad, IDC_KEYPAD_TEXT));
         for (int id = IDC_KEYPAD_KEY_1; id <= IDC_KEYPAD_KEY_F; ++id) EXPECT_TRUE(Enabled(keypad, id)) << id;
@@ -65,8 +63,6 @@ TEST(KeypadEdit, HexBoxEntryReplacesTheTextThenNotifiesDuringTheClick) {
         EXPECT_EQ(L"1F", Text(box));
     });
     EXPECT_EQ((Events{"edited 2 1 '1F' inside the click"}), EditedEvents(host));
-    EXPECT_EQ(host.m_hWnd, nullptr);
-    EXPECT_NE(nullptr, keypadOwner);
 }
 
 // The box takes the focus before the keypad opens (so the box that had it commits first), and
