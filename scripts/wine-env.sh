@@ -16,6 +16,11 @@ ensure_wine_prefix() {
   wineboot -i >/dev/null 2>&1 </dev/null
   wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null 2>&1 </dev/null
   wineserver -w
+  # Wine draws the caption buttons with Marlett; this Wine build does not find the packaged copy
+  # by itself (the close box would show a letter "r").
+  if [ -f /usr/share/wine/fonts/marlett.ttf ]; then
+    cp /usr/share/wine/fonts/marlett.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
+  fi
   touch "$WINEPREFIX/.trelvik-ready"
 }
 
