@@ -188,11 +188,11 @@ TEST(Keypad, F1InTheKeypadReachesNobody) {
         HWND keypad = ClickToOpenKeypad(::GetDlgItem(hwnd, IDC_HOST_DEC));
         ASSERT_TRUE(keypad);
         guitest::WaitForUiIdle();
-        ASSERT_EQ(::GetDlgItem(keypad, IDC_KEYPAD_TEXT), Focus(keypad));
+        ASSERT_EQ(::GetDlgItem(keypad, IDC_KEYPAD_TEXT), guitest::FocusedWindow(keypad));
         guitest::PressKey(VK_F1);
         guitest::WaitForUiIdle();
         ClickControl(keypad, IDC_KEYPAD_KEY_1);
-        ASSERT_EQ(::GetDlgItem(keypad, IDC_KEYPAD_KEY_1), Focus(keypad));
+        ASSERT_EQ(::GetDlgItem(keypad, IDC_KEYPAD_KEY_1), guitest::FocusedWindow(keypad));
         guitest::PressKey(VK_F1);
         guitest::WaitForUiIdle();
         EXPECT_TRUE(::IsWindowVisible(keypad));

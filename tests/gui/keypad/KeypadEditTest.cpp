@@ -28,7 +28,7 @@ TEST(KeypadEdit, OptionOffAClickPlacesTheCaretAndOpensNothing) {
             guitest::WaitForUiIdle();
 
             EXPECT_EQ(nullptr, OpenKeypadNow());
-            EXPECT_EQ(box, Focus(hwnd));
+            EXPECT_EQ(box, guitest::FocusedWindow(hwnd));
             DWORD start = 0, end = 0;
             ::SendMessageW(box, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
             EXPECT_EQ(2u, start);
@@ -74,7 +74,7 @@ TEST(KeypadEdit, TheClickedBoxTakesTheFocusBeforeTheKeypadOpens) {
         HWND hex = ::GetDlgItem(hwnd, IDC_HOST_HEX);
         guitest::Click(dec);  // option still off: an ordinary click
         guitest::WaitForUiIdle();
-        ASSERT_EQ(dec, Focus(hwnd));
+        ASSERT_EQ(dec, guitest::FocusedWindow(hwnd));
         ::SendMessageW(hwnd, kSetKeypadOption, 1, 0);
         host.log.Take();
 
@@ -82,11 +82,11 @@ TEST(KeypadEdit, TheClickedBoxTakesTheFocusBeforeTheKeypadOpens) {
         ASSERT_TRUE(keypad);
         guitest::WaitForUiIdle();
         EXPECT_EQ((Events{"killfocus 1016", "setfocus 1015", "killfocus 1015"}), host.log.Take());
-        EXPECT_EQ(::GetDlgItem(keypad, IDC_KEYPAD_TEXT), Focus(keypad));
+        EXPECT_EQ(::GetDlgItem(keypad, IDC_KEYPAD_TEXT), guitest::FocusedWindow(keypad));
 
         guitest::PressKey(VK_ESCAPE);
         WaitKeypadClosed(keypad);
-        EXPECT_EQ(hex, Focus(hwnd));
+        EXPECT_EQ(hex, guitest::FocusedWindow(hwnd));
     });
 }
 
@@ -169,7 +169,7 @@ TEST(KeypadEdit, TogglingTheOptionChangesTheVeryNextClick) {
                 guitest::PressKey(VK_ESCAPE);
                 WaitKeypadClosed(keypad);
             }
-            EXPECT_EQ(box, Focus(hwnd));
+            EXPECT_EQ(box, guitest::FocusedWindow(hwnd));
         }
     });
 }

@@ -167,13 +167,6 @@ void SetText(HWND window, const std::wstring& text) {
     ::SetWindowTextW(window, text.c_str());
 }
 
-HWND Focus(HWND anyWindowOfTheUiThread) {
-    GUITHREADINFO info = {};
-    info.cbSize = sizeof info;
-    if (!::GetGUIThreadInfo(::GetWindowThreadProcessId(anyWindowOfTheUiThread, nullptr), &info)) return nullptr;
-    return info.hwndFocus;
-}
-
 bool Enabled(HWND dialog, int id) {
     return ::IsWindowEnabled(::GetDlgItem(dialog, id)) != FALSE;
 }

@@ -59,8 +59,6 @@ void WaitKeypadClosed(HWND keypad);
 
 std::wstring Text(HWND window);
 void SetText(HWND window, const std::wstring& text);
-// The window that has the keyboard focus on the UI thread.
-HWND Focus(HWND anyWindowOfTheUiThread);
 bool Enabled(HWND dialog, int id);
 // The "edited ..." entries of the host's log, in order.
 std::vector<std::string> EditedEvents(const CKeypadHost& host);
