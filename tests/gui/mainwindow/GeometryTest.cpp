@@ -2,6 +2,7 @@
 // closes, and given back at the next start.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -74,19 +75,22 @@ TEST(MainWindowGeometry, NextStartRestoresPlaceAndSize) {
     const SIZE first = SizeOf(program.WindowRect());
     ASSERT_TRUE(program.MoveWindowTo(100, 80));
     ASSERT_TRUE(program.ResizeWindowTo(first.cx + 60, first.cy + 40));
-    const RECT stored = guitest::WithoutSizingBorder(program.Window(), program.WindowRect());
+    const RECT closedAt = program.WindowRect();
+    const RECT stored = guitest::WithoutSizingBorder(program.Window(), closedAt);
     ASSERT_TRUE(program.BringToFront());
     PressEscape();
     ASSERT_TRUE(program.WaitForExit());
     const std::string ini = program.ReadSettings();
     ExpectStored(ini, stored);
 
+    // The start puts the sizing border back around the stored rectangle: the window is where and
+    // as large as it was when it closed.
     ASSERT_TRUE(program.Start());
     const RECT restored = program.WindowRect();
-    EXPECT_EQ(stored.left, restored.left);
-    EXPECT_EQ(stored.top, restored.top);
-    EXPECT_EQ(SizeOf(stored).cx, SizeOf(restored).cx);
-    EXPECT_EQ(SizeOf(stored).cy, SizeOf(restored).cy);
+    EXPECT_EQ(closedAt.left, restored.left);
+    EXPECT_EQ(closedAt.top, restored.top);
+    EXPECT_EQ(SizeOf(closedAt).cx, SizeOf(restored).cx);
+    EXPECT_EQ(SizeOf(closedAt).cy, SizeOf(restored).cy);
 }
 
 // Beyond the left edge: stored at 0, narrower by the part that was beyond it.
@@ -120,13 +124,12 @@ void ExpectCentred(const RECT& window) {
 struct StoredPlace {
     const char* name;
     const char* settings;
-    bool centred;  // otherwise at x, y
-    int x, y;
-    int width, height;  // 0: the designed size
+    bool centred;  // otherwise at the stored rectangle with the sizing border put back around it
+    int x, y, width, height;
 };
 
 // Sizes of 10 or less mean "nothing stored": the designed size, centred. Anything larger is
-// applied as stored, but never below the designed size.
+// applied as stored (with the sizing border around it), but never below the designed size.
 TEST(MainWindowGeometry, StoredGeometryPlacesTheWindow) {
     SIZE designed;
     {
@@ -139,7 +142,7 @@ TEST(MainWindowGeometry, StoredGeometryPlacesTheWindow) {
         {"WidthTen", "[MainWnd]\r\nX=5\r\nY=7\r\nXL=10\r\nYL=300\r\n", true, 0, 0, 0, 0},
         {"HeightTen", "[MainWnd]\r\nX=5\r\nY=7\r\nXL=500\r\nYL=10\r\n", true, 0, 0, 0, 0},
         {"NegativeWidth", "[MainWnd]\r\nX=5\r\nY=7\r\nXL=-500\r\nYL=300\r\n", true, 0, 0, 0, 0},
-        {"ElevenByEleven", "[MainWnd]\r\nX=40\r\nY=30\r\nXL=11\r\nYL=11\r\n", false, 40, 30, 0, 0},
+        {"ElevenByEleven", "[MainWnd]\r\nX=40\r\nY=30\r\nXL=11\r\nYL=11\r\n", false, 40, 30, 11, 11},
         {"Larger", "[MainWnd]\r\nX=60\r\nY=50\r\nXL=700\r\nYL=420\r\n", false, 60, 50, 700, 420},
     };
     for (const StoredPlace& place : places) {
@@ -148,14 +151,18 @@ TEST(MainWindowGeometry, StoredGeometryPlacesTheWindow) {
         program.WriteSettings(place.settings);
         ASSERT_TRUE(program.Start());
         const RECT window = program.WindowRect();
-        EXPECT_EQ(place.width ? place.width : designed.cx, SizeOf(window).cx);
-        EXPECT_EQ(place.height ? place.height : designed.cy, SizeOf(window).cy);
         if (place.centred) {
+            EXPECT_EQ(designed.cx, SizeOf(window).cx);
+            EXPECT_EQ(designed.cy, SizeOf(window).cy);
             ExpectCentred(window);
-        } else {
-            EXPECT_EQ(place.x, window.left);
-            EXPECT_EQ(place.y, window.top);
+            continue;
         }
+        const RECT framed = guitest::WithSizingBorder(
+            program.Window(), RECT{place.x, place.y, place.x + place.width, place.y + place.height});
+        EXPECT_EQ(framed.left, window.left);
+        EXPECT_EQ(framed.top, window.top);
+        EXPECT_EQ(std::max(SizeOf(framed).cx, designed.cx), SizeOf(window).cx);
+        EXPECT_EQ(std::max(SizeOf(framed).cy, designed.cy), SizeOf(window).cy);
     }
 }
 

@@ -386,15 +386,30 @@ std::optional<int> IniInt(const std::string& text, const std::string& section, c
     return std::nullopt;
 }
 
-RECT WithoutSizingBorder(HWND window, const RECT& outer) {
+namespace {
+
+// How far each edge of a window of this style lies further out with WS_THICKFRAME than without.
+RECT SizingBorder(HWND window) {
     const DWORD style = static_cast<DWORD>(::GetWindowLongW(window, GWL_STYLE));
     const DWORD exStyle = static_cast<DWORD>(::GetWindowLongW(window, GWL_EXSTYLE));
     RECT thick = {0, 0, 0, 0};
     RECT thin = {0, 0, 0, 0};
     ::AdjustWindowRectEx(&thick, style | WS_THICKFRAME, FALSE, exStyle);
     ::AdjustWindowRectEx(&thin, style & ~WS_THICKFRAME, FALSE, exStyle);
-    return RECT{outer.left + thin.left - thick.left, outer.top + thin.top - thick.top,
-                outer.right + thin.right - thick.right, outer.bottom + thin.bottom - thick.bottom};
+    return RECT{thick.left - thin.left, thick.top - thin.top, thick.right - thin.right, thick.bottom - thin.bottom};
+}
+
+}  // namespace
+
+RECT WithoutSizingBorder(HWND window, const RECT& outer) {
+    const RECT border = SizingBorder(window);
+    return RECT{outer.left - border.left, outer.top - border.top, outer.right - border.right,
+                outer.bottom - border.bottom};
+}
+
+RECT WithSizingBorder(HWND window, const RECT& own) {
+    const RECT border = SizingBorder(window);
+    return RECT{own.left + border.left, own.top + border.top, own.right + border.right, own.bottom + border.bottom};
 }
 
 }  // namespace guitest

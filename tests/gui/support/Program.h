@@ -107,5 +107,7 @@ std::optional<int> IniInt(const std::string& text, const std::string& section, c
 // The rectangle a top-level window of this style has without WS_THICKFRAME, its client area
 // staying where it is: what the resize manager leaves when it lets go of the program's window.
 RECT WithoutSizingBorder(HWND window, const RECT& outer);
+// The other way round: `own` with the sizing border put around it.
+RECT WithSizingBorder(HWND window, const RECT& own);
 
 }  // namespace guitest
