@@ -311,14 +311,7 @@ void CResizeCtrl::LayoutControls(int width, int height) {
     if (!GetWindowRect(entry.control, &rect)) continue;  // a control destroyed meanwhile
     MapWindowPoints(nullptr, m_window, reinterpret_cast<POINT*>(&rect), 2);
     ResizeItemPlace place{rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
-    ResizeItemLayout layout{entry.leftRem,   entry.topRem,   entry.widthRem,
-                            entry.heightRem, entry.leftShare, entry.topShare,
-                            entry.widthShare, entry.heightShare};
-    if (!LayoutItem(layout, place, dx, dy, m_base)) continue;
-    entry.leftRem = layout.leftRem;
-    entry.topRem = layout.topRem;
-    entry.widthRem = layout.widthRem;
-    entry.heightRem = layout.heightRem;
+    if (!LayoutItem(entry.layout, place, dx, dy, m_base)) continue;
     if (batch) {
       batch = DeferWindowPos(batch, entry.control, nullptr, place.x, place.y, place.w, place.h,
                              SWP_NOZORDER);

@@ -4,23 +4,17 @@
 // limits and keeps the window's place and size in the settings file.
 #pragma once
 
-#include <cstdint>
 #include <string>
 
+#include "controls/ResizeLayout.h"
 #include "framework/CArray.h"
 #include "framework/Win32.h"
 
-// One registered control; remainders in 1/base pixels, shares in 1/base of a size change.
+// One registered control: its window, then its remainders and shares (in 1/base pixels and
+// 1/base of a size change), the part a layout pass computes with.
 struct CRPItemState {
   HWND control;
-  int32_t leftRem;
-  int32_t topRem;
-  int32_t widthRem;
-  int32_t heightRem;
-  int32_t leftShare;
-  int32_t topShare;
-  int32_t widthShare;
-  int32_t heightShare;
+  ResizeItemLayout layout;
 };
 
 // Entries in registration order, which is also the order of a layout pass.
