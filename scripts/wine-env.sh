@@ -50,9 +50,22 @@ stop_xvfb() {
 start_wine_server() {
   wineserver -p
   wine cmd /c exit </dev/null >/dev/null 2>&1 || true
+  # A console reading from a pipe we hold keeps the desktop in use for the whole run. Otherwise
+  # Wine closes the desktop a second after the last window program ends (the unit tests leave it
+  # idle), and every window test after that waits about a second for a new one.
+  local fifo
+  fifo=$(mktemp -u "${TMPDIR:-/tmp}/trelvik-keeper.XXXXXX")
+  mkfifo "$fifo"
+  wine cmd <"$fifo" >/dev/null 2>&1 &
+  exec {trelvik_keeper_fd}>"$fifo"
+  rm -f "$fifo"
 }
 
 stop_wine_server() {
+  if [ -n "${trelvik_keeper_fd:-}" ]; then
+    exec {trelvik_keeper_fd}>&-
+    trelvik_keeper_fd=
+  fi
   wineserver -k 2>/dev/null || true
   wineserver -w 2>/dev/null || true
 }
