@@ -19,19 +19,28 @@ std::wstring Widen(const char* text) {
 
 // The profile functions give up on a file name of MAX_PATH characters or more. The short (8.3)
 // form of its folder names the same folder and keeps such a file within reach, wherever the volume
-// keeps short names.
+// keeps short names; it is asked for in the "\\?\" form, which is not itself held to MAX_PATH.
+// A name that stays too long is not handed on at all (empty result): the system would read or
+// write some other file instead.
 std::wstring ReachablePath(const std::wstring& path) {
   if (path.size() < MAX_PATH) return path;
-  std::size_t slash = path.find_last_of(L"\\/");
-  if (slash == std::wstring::npos) return path;
-  std::wstring folder = path.substr(0, slash);
-  DWORD needed = GetShortPathNameW(folder.c_str(), nullptr, 0);
-  if (needed == 0) return path;
-  std::wstring shortFolder(needed, L'\0');
-  DWORD length = GetShortPathNameW(folder.c_str(), &shortFolder[0], needed);
-  if (length == 0 || length >= needed) return path;
-  shortFolder.resize(length);
-  return shortFolder + path.substr(slash);
+  const std::size_t slash = path.find_last_of(L"\\/");
+  if (slash == std::wstring::npos) return std::wstring();
+  const std::wstring folder = path.substr(0, slash);
+  const bool unc = folder.compare(0, 2, L"\\\\") == 0;
+  const std::wstring prefix = unc ? L"\\\\?\\UNC\\" : L"\\\\?\\";
+  const std::wstring longForm = unc ? prefix + folder.substr(2) : prefix + folder;
+  const DWORD needed = GetShortPathNameW(longForm.c_str(), nullptr, 0);
+  if (needed == 0) return std::wstring();
+  std::wstring shortForm(needed, L'\0');
+  const DWORD length = GetShortPathNameW(longForm.c_str(), &shortForm[0], needed);
+  if (length == 0 || length >= needed) return std::wstring();
+  shortForm.resize(length);
+  if (shortForm.compare(0, prefix.size(), prefix) == 0) {
+    shortForm = (unc ? L"\\\\" : L"") + shortForm.substr(prefix.size());
+  }
+  const std::wstring reachable = shortForm + path.substr(slash);
+  return reachable.size() < MAX_PATH ? reachable : std::wstring();
 }
 
 }  // namespace
@@ -39,12 +48,16 @@ std::wstring ReachablePath(const std::wstring& path) {
 WinProfile::WinProfile(std::wstring path) : m_path(std::move(path)) {}
 
 int WinProfile::GetInt(const char* section, const char* key, int defaultValue) {
+  const std::wstring path = ReachablePath(m_path);
+  if (path.empty()) return defaultValue;
   // The system reads "-3" as the unsigned pattern of -3: back to signed it is -3 again.
   return static_cast<int>(GetPrivateProfileIntW(Widen(section).c_str(), Widen(key).c_str(),
-                                                defaultValue, ReachablePath(m_path).c_str()));
+                                                defaultValue, path.c_str()));
 }
 
 void WinProfile::WriteString(const char* section, const char* key, const char* value) {
+  const std::wstring path = ReachablePath(m_path);
+  if (path.empty()) return;
   WritePrivateProfileStringW(Widen(section).c_str(), Widen(key).c_str(), Widen(value).c_str(),
-                             ReachablePath(m_path).c_str());
+                             path.c_str());
 }

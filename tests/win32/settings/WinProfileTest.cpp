@@ -155,17 +155,18 @@ TEST_F(WinProfileTest, FoldersWithLongOrNonCodePageNamesHoldTheFile) {
   struct Case {
     const char* name;
     std::wstring folder;
+    bool longPath;
   } cases[] = {
-      {"longer than 260", L"long\\" + longName + L"end"},
-      {"Cyrillic", cyrillic},
-      {"CJK", L"cjk\\" + cjk},
-      {"long, Cyrillic and CJK", L"mixed\\" + longName + cyrillic + L" " + cjk},
+      {"longer than 260", L"long\\" + longName + L"end", true},
+      {"Cyrillic", cyrillic, false},
+      {"CJK", L"cjk\\" + cjk, false},
+      {"long, Cyrillic and CJK", L"mixed\\" + longName + cyrillic + L" " + cjk, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     std::wstring path = m_folder.MakeFolders(c.folder) + L"\\calc.ini";
-    if (c.folder.size() > 260) {
-      ASSERT_GT(path.size(), 260u);
+    if (c.longPath) {
+      ASSERT_GE(path.size(), static_cast<std::size_t>(MAX_PATH));
     }
     WinProfile profile(path);
     EXPECT_TRUE(ConsumeFirstRun(profile));
