@@ -114,7 +114,9 @@ BOOL CResizeCtrl::Activate(BOOL on) {
 void CResizeCtrl::AddControl(HWND control, int left, int top, int width, int height) {
   if (!m_items) return;
   if (left > m_base || top > m_base || width > m_base || height > m_base) return;
-  if (left + width > m_base || top + height > m_base) return;
+  // Summed wide: shares far below zero must not overflow (they are refused by nothing else).
+  if (static_cast<long long>(left) + width > m_base || static_cast<long long>(top) + height > m_base)
+    return;
   if (!IsWindow(control)) return;
   m_items->Add(CRPItemState{control, 0, 0, 0, 0, left, top, width, height});
 }
@@ -158,6 +160,8 @@ void CResizeCtrl::RestoreGeometry(const char* section, const std::wstring& setti
   }
 }
 
+// Meant for the window's WM_DESTROY, after the manager has let go: the rectangle is then the
+// window's own, without the border the manager added, which RestoreGeometry puts back.
 void CResizeCtrl::SaveGeometry(const char* section, const std::wstring& settingsPath) {
   RECT window;
   if (!GetWindowRect(m_window, &window)) return;

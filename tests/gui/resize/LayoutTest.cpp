@@ -156,6 +156,48 @@ TEST(ResizeLayout, SharesAreHundredthsOfTheChange) {
             (RECT{before.left + 30, before.top + 40, before.right + 100, before.bottom + 100}));
 }
 
+// Counts the position changes that reach one child window.
+class PositionChangeCounter {
+ public:
+  explicit PositionChangeCounter(HWND control) : m_control(control) {
+    s_counter = this;
+    m_oldProc = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Proc)));
+  }
+  ~PositionChangeCounter() {
+    SetWindowLongPtrW(m_control, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(m_oldProc));
+    s_counter = nullptr;
+  }
+  int count() const { return m_count; }
+
+ private:
+  static LRESULT CALLBACK Proc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_WINDOWPOSCHANGING) ++s_counter->m_count;
+    return CallWindowProcW(s_counter->m_oldProc, hwnd, message, wParam, lParam);
+  }
+  static PositionChangeCounter* s_counter;
+  HWND m_control;
+  WNDPROC m_oldProc;
+  int m_count = 0;
+};
+PositionChangeCounter* PositionChangeCounter::s_counter = nullptr;
+
+// A pass leaves a control out when none of its shares acted: one that follows only the height is
+// not touched when the window gets wider, and is moved once it gets taller.
+TEST(ResizeLayout, ControlsWhoseSharesDidNotActAreNotTouched) {
+  ResizeTestDialog dialog(IDD_RESIZE_FIXED);
+  ASSERT_TRUE(dialog.hwnd());
+  CResizeCtrl manager;
+  ASSERT_TRUE(manager.Attach(dialog.hwnd()));
+  manager.AddControl(dialog.Child(1002), 0, 50, 0, 0);
+  manager.AddControl(dialog.Child(1003), 50, 0, 0, 0);
+  PositionChangeCounter heightOnly(dialog.Child(1002));
+  dialog.GrowBy(40, 0);
+  EXPECT_EQ(heightOnly.count(), 0);
+  dialog.GrowBy(0, 40);
+  EXPECT_EQ(heightOnly.count(), 1);
+}
+
 // Minimising reports a client area of 0 × 0: widths drop to 0 and carry what they lost, so the
 // restored window has every control back in its place and size.
 TEST(ResizeLayout, MinimiseAndRestoreBringsEveryControlBack) {
