@@ -10,7 +10,8 @@ exe="$build/win32/app/trelvik.exe"
 case "$(uname -s)" in
   MINGW*|MSYS*|CYGWIN*)
     # On Windows: build with the MinGW compilers on PATH and start the program itself.
-    cmake -S "$root" -B "$build/win32" -G "MinGW Makefiles" -DCMAKE_BUILD_TYPE=Release >/dev/null
+    cmake -S "$root" -B "$build/win32" -G "MinGW Makefiles" -DCMAKE_BUILD_TYPE=Release \
+          -DTRELVIK_TESTS=OFF >/dev/null
     cmake --build "$build/win32" --target trelvik
     exec "$exe"
     ;;
@@ -50,4 +51,5 @@ for _ in $(seq 1 50); do
   kill -0 "$program" 2>/dev/null || break
   sleep 0.1
 done
+kill "$program" 2>/dev/null || true
 wait "$program" 2>/dev/null || true

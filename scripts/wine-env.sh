@@ -24,18 +24,27 @@ ensure_wine_prefix() {
   touch "$WINEPREFIX/.trelvik-ready"
 }
 
-# Starts Xvfb on a free display and exports DISPLAY; stop_xvfb ends it.
+# Starts Xvfb on a display number it picks itself (so two runs never share one) and exports
+# DISPLAY; stop_xvfb ends it.
 start_xvfb() {
-  local n=90
-  while [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ]; do n=$((n + 1)); done
-  Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+  local numberFile
+  numberFile=$(mktemp "${TMPDIR:-/tmp}/trelvik-display.XXXXXX")
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$numberFile" >/dev/null 2>&1 &
   trelvik_xvfb_pid=$!
   local i
-  for i in $(seq 1 100); do
-    [ -e "/tmp/.X11-unix/X$n" ] && break
+  for i in $(seq 1 200); do
+    [ -s "$numberFile" ] && break
+    kill -0 "$trelvik_xvfb_pid" 2>/dev/null || break
     sleep 0.05
   done
-  export DISPLAY=":$n"
+  local number
+  number=$(tr -dc '0-9' <"$numberFile")
+  rm -f "$numberFile"
+  if [ -z "$number" ]; then
+    echo "trelvik: Xvfb did not start" >&2
+    return 1
+  fi
+  export DISPLAY=":$number"
 }
 
 stop_xvfb() {
@@ -43,6 +52,7 @@ stop_xvfb() {
   kill "$trelvik_xvfb_pid" 2>/dev/null || true
   wait "$trelvik_xvfb_pid" 2>/dev/null || true
   trelvik_xvfb_pid=
+  unset DISPLAY
 }
 
 # One Wine server for the whole run. The throwaway process starts Wine's background services

@@ -3,7 +3,7 @@
 # CMake uses it to run the Win32 tests; the test and run scripts export WINEPREFIX.
 here=$(cd "$(dirname "$0")" && pwd)
 if [ -z "${WINEPREFIX:-}" ]; then
-  source "$here/wine-env.sh" "$here/../build"
+  source "$here/wine-env.sh" "${TRELVIK_BUILD:-$here/../build}"
   ensure_wine_prefix
 fi
 export WINEARCH=win32
