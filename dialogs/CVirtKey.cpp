@@ -9,7 +9,7 @@ constexpr char kKeyChars[] = "1234567890ABCDEF";
 static_assert(sizeof kKeyChars - 1 == IDC_KEYPAD_KEY_F - IDC_KEYPAD_KEY_1 + 1, "one character per key");
 
 // The letter keys come last: "A" is the eleventh key.
-constexpr int kFirstLetterKey = IDC_KEYPAD_KEY_1 + 10;
+constexpr int kFirstLetterKey = IDC_KEYPAD_KEY_A;
 
 }  // namespace
 

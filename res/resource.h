@@ -94,6 +94,21 @@
 
 // Keypad (132)
 #define IDC_KEYPAD_TEXT         1028
+// Keys in the order of their characters: the keypad appends key - IDC_KEYPAD_KEY_1's character.
 #define IDC_KEYPAD_KEY_1        1029
+#define IDC_KEYPAD_KEY_2        1030
+#define IDC_KEYPAD_KEY_3        1031
+#define IDC_KEYPAD_KEY_4        1032
+#define IDC_KEYPAD_KEY_5        1033
+#define IDC_KEYPAD_KEY_6        1034
+#define IDC_KEYPAD_KEY_7        1035
+#define IDC_KEYPAD_KEY_8        1036
+#define IDC_KEYPAD_KEY_9        1037
+#define IDC_KEYPAD_KEY_0        1038
+#define IDC_KEYPAD_KEY_A        1039
+#define IDC_KEYPAD_KEY_B        1040
+#define IDC_KEYPAD_KEY_C        1041
+#define IDC_KEYPAD_KEY_D        1042
+#define IDC_KEYPAD_KEY_E        1043
 #define IDC_KEYPAD_KEY_F        1044
 #define IDC_KEYPAD_OK           1117

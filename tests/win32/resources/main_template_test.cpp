@@ -192,6 +192,8 @@ TEST(KeypadTemplate, FrameAndEveryControlInTabOrder) {
   EXPECT_EQ(t.cy, 138);
   EXPECT_EQ(t.caption, L"Dialog");
   EXPECT_EQ(t.fontName, L"MS Shell Dlg");
+  EXPECT_EQ(t.pointSize, 8);
+  EXPECT_EQ(t.exStyle, 0u);
   EXPECT_EQ(t.style, static_cast<DWORD>(DS_SETFONT | DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU));
   ExpectControls(t, kKeypadControls, std::size(kKeypadControls));
 }
