@@ -80,13 +80,23 @@ TEST(DdxRadio, SaveReadsTheCheckedIndexOfEachGroup) {
 }
 
 TEST(DdxRadio, SaveGivesMinusOneForAGroupWithNothingChecked) {
-    CRadioDlg dlg(1, -1);
-    guitest::RunModal([&] { return dlg.DoModal(); }, [&] {
+    // After the load the members hold values that only a save can replace.
+    struct CStaleDlg : CRadioDlg {
+        CStaleDlg() : CRadioDlg(1, -1) {}
+        BOOL OnInitDialog() override {
+            CRadioDlg::OnInitDialog();
+            m_a = 7;
+            m_b = 7;
+            return TRUE;
+        }
+    } dlg;
+    const INT_PTR result = guitest::RunModal([&] { return dlg.DoModal(); }, [&] {
         HWND hwnd = guitest::WaitForDialog(L"Radio");
         ASSERT_TRUE(hwnd);
         guitest::FocusControl(::GetDlgItem(hwnd, IDC_RADIO_A1));  // a push-button-free focus for Enter
         guitest::PressKey(VK_RETURN);
     });
+    EXPECT_EQ(IDOK, result);
     EXPECT_EQ(1, dlg.m_a);
     EXPECT_EQ(-1, dlg.m_b);
 }
