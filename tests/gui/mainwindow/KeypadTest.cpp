@@ -61,6 +61,37 @@ TEST(MainWindowKeypad, KeypadEntriesRewriteTheirRows) {
     ASSERT_TRUE(program.WaitForText(IDC_HEX4, L"12C"));
     ExpectRow(program, 4, L"00101100", L"12C", L"300");
     ExpectRow(program, 2, L"00011111", L"1F", L"31");
+
+    // "ОК" with nothing typed empties the DEC box of row 4; the row is read back from the empty
+    // text as 0.
+    ASSERT_TRUE(guitest::Click(program.Control(IDC_DEC4)));
+    keypad = program.WaitForDialog(kKeypadCaption);
+    ASSERT_TRUE(keypad);
+    ASSERT_TRUE(ClickKey(keypad, IDC_KEYPAD_OK));
+    ASSERT_TRUE(guitest::WaitForWindowGone(keypad));
+    ASSERT_TRUE(program.WaitForText(IDC_HEX4, L"0"));
+    ExpectRow(program, 4, L"00000000", L"0", L"0");
+    ExpectRow(program, 2, L"00011111", L"1F", L"31");
+
+    // The constant box: only its text changes. The DEC boxes of the rows without the focus are
+    // made to disagree with their registers, so that a re-read of any row would show.
+    ASSERT_TRUE(program.WaitForFocus(IDC_DEC4));
+    for (int row = 0; row < 4; ++row) {
+        ::SendMessageW(program.Control(kDecEditIds[row]), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"7"));
+    }
+    ASSERT_TRUE(guitest::Click(program.Control(IDC_CONSTANT)));
+    keypad = program.WaitForDialog(kKeypadCaption);
+    ASSERT_TRUE(keypad);
+    ExpectLettersEnabled(keypad, false);
+    for (int key : {kKeyThree, kKeyZero}) ASSERT_TRUE(ClickKey(keypad, key));
+    ASSERT_TRUE(ClickKey(keypad, IDC_KEYPAD_OK));
+    ASSERT_TRUE(guitest::WaitForWindowGone(keypad));
+    ASSERT_TRUE(program.WaitForText(IDC_CONSTANT, L"30"));
+    ExpectRow(program, 0, L"00000000", L"0", L"7");
+    ExpectRow(program, 1, L"00000000", L"0", L"7");
+    ExpectRow(program, 2, L"00011111", L"1F", L"7");
+    ExpectRow(program, 3, L"00000000", L"0", L"7");
+    ExpectRow(program, 4, L"00000000", L"0", L"0");
 }
 
 // Without the option a click is an ordinary click: the caret goes into the box and typing reaches
