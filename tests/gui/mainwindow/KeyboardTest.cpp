@@ -35,13 +35,17 @@ TEST(MainWindowKeyboard, EnterMovesOnAndCommitsTypedText) {
     ASSERT_TRUE(program.WaitForFocus(IDC_WIDTH0));
     ASSERT_TRUE(program.BringToFront());
 
-    // From the width button of row 0 to the next tab stop; the window stays.
+    // From a box to the next tab stop, the row's DEC box; the window stays and nothing changes.
+    // (A box, not a push button: with the focus on a push button the dialog manager may have made
+    // it the default button, and Enter would then press it.)
+    ASSERT_TRUE(guitest::Click(program.Control(IDC_HEX1)));
+    ASSERT_TRUE(program.WaitForFocus(IDC_HEX1));
     guitest::PressKey(VK_RETURN);
-    ASSERT_TRUE(program.WaitForFocus(IDC_BIN0));
+    ASSERT_TRUE(program.WaitForFocus(IDC_DEC1));
     EXPECT_TRUE(program.IsRunning());
+    for (int row = 0; row < kRowCount; ++row) ExpectRow(program, row, L"00000000", L"0", L"0");
 
-    guitest::PressKey(VK_TAB);
-    guitest::PressKey(VK_TAB);
+    ASSERT_TRUE(guitest::Click(program.Control(IDC_DEC0)));
     ASSERT_TRUE(program.WaitForFocus(IDC_DEC0));
     TypeOver(L"300");
     ASSERT_TRUE(program.WaitForText(IDC_DEC0, L"300"));
