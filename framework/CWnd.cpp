@@ -142,24 +142,31 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result)
     }
     const MessageMapEntry* entry = FindMessageEntry(message, 0, 0);
     if (!entry) return FALSE;
-    *result = CallHandler(*entry, wParam, lParam, 0);
+    *result = CallHandler(this, *entry, wParam, lParam, 0);
     return TRUE;
 }
 
-// A control's notification goes to the control's own map first (reflection), then to ours.
+// A control's notification goes to the control's own map first (reflection), then to ours. A
+// command that no window binds ends at the application object, whose map holds the program-wide
+// commands such as ID_HELP.
 BOOL CWnd::OnCommand(WPARAM wParam, LPARAM lParam, LRESULT* result) {
     const UINT id = LOWORD(wParam);
     const UINT code = HIWORD(wParam);
     CWnd* child = FromHandlePermanent(reinterpret_cast<HWND>(lParam));
     if (child && child != this) {
         if (const MessageMapEntry* entry = child->FindMessageEntry(kReflectCommand, code, 0)) {
-            *result = child->CallHandler(*entry, wParam, lParam, id);
+            *result = CallHandler(child, *entry, wParam, lParam, id);
             return TRUE;
         }
     }
-    const MessageMapEntry* entry = FindMessageEntry(WM_COMMAND, code, id);
+    if (const MessageMapEntry* entry = FindMessageEntry(WM_COMMAND, code, id)) {
+        *result = CallHandler(this, *entry, wParam, lParam, id);
+        return TRUE;
+    }
+    CWinApp* app = AfxGetApp();
+    const MessageMapEntry* entry = app ? app->FindMessageEntry(WM_COMMAND, code, id) : nullptr;
     if (!entry) return FALSE;
-    *result = CallHandler(*entry, wParam, lParam, id);
+    *result = CallHandler(app, *entry, wParam, lParam, id);
     return TRUE;
 }
 
@@ -178,8 +185,8 @@ BOOL CWnd::ReflectCtlColor(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* 
     return TRUE;
 }
 
-LRESULT CWnd::CallHandler(const MessageMapEntry& entry, WPARAM wParam, LPARAM lParam, UINT id) {
-    CCmdTarget* target = this;
+LRESULT CWnd::CallHandler(CCmdTarget* target, const MessageMapEntry& entry, WPARAM wParam, LPARAM lParam,
+                          UINT id) {
     const AFX_PMSG pmsg = entry.handler;
     switch (entry.sig) {
     case HandlerSig::Void:

@@ -1,6 +1,7 @@
 // Message maps under real input: which handler runs, with which ID, in which order.
 #include <gtest/gtest.h>
 
+#include "TestApp.h"
 #include "TestDialogs.h"
 #include "framework/Afx.h"
 #include "gui/support/EventLog.h"
@@ -166,6 +167,47 @@ TEST(MessageMap, ASubclassedControlHandlesItsOwnReflectedNotification) {
         guitest::PressKey(VK_ESCAPE);
     });
     EXPECT_EQ((Events{"parent saw static"}), plain.log.Events());
+}
+
+static_assert(IDC_HELP_BUTTON == ID_HELP, "the Help button gives the standard Help command");
+
+// Binds one of the commands that the application object binds too.
+class CCommandsDlg : public CDialog {
+public:
+    CCommandsDlg() : CDialog(IDD_COMMANDS) {}
+    guitest::EventLog log;
+
+protected:
+    void OnOwn() { log.Add("dialog own"); }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CCommandsDlg, CDialog)
+    ON_COMMAND(IDC_OWN_COMMAND, &CCommandsDlg::OnOwn)
+END_MESSAGE_MAP()
+
+// The application object's rows are the last stop: after the dialog's own map, before the dialog
+// manager's default.
+TEST(MessageMap, CommandsTheDialogDoesNotBindReachTheApplicationObject) {
+    CCommandsDlg dlg;
+    g_testApp.log = &dlg.log;
+    bool openAfterUnbound = false;
+    const INT_PTR result = guitest::RunModal([&] { return dlg.DoModal(); }, [&] {
+        HWND hwnd = guitest::WaitForDialog(L"Commands");
+        ASSERT_TRUE(hwnd);
+        guitest::Click(Item(hwnd, IDC_HELP_BUTTON));
+        guitest::Click(Item(hwnd, IDC_OWN_COMMAND));
+        guitest::WaitForUiIdle();
+        ::PostMessageW(hwnd, WM_COMMAND, MAKEWPARAM(ID_APP_FIRST + 2, 0), 0);  // as a menu item does
+        ::PostMessageW(hwnd, WM_COMMAND, MAKEWPARAM(ID_UNBOUND, 0), 0);
+        guitest::WaitForUiIdle();
+        openAfterUnbound = ::IsWindowVisible(hwnd) != FALSE;
+        guitest::PressKey(VK_ESCAPE);
+    });
+    g_testApp.log = nullptr;
+    EXPECT_EQ(IDCANCEL, result);
+    EXPECT_TRUE(openAfterUnbound);
+    EXPECT_EQ((Events{"app help", "dialog own", "app command 602"}), dlg.log.Events());
 }
 
 }  // namespace

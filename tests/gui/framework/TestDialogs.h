@@ -6,6 +6,7 @@
 #define IDD_EDITS 202
 #define IDD_PLAIN 203
 #define IDD_INNER 204
+#define IDD_COMMANDS 205
 
 #define IDC_BUTTON_A 1001
 #define IDC_BUTTON_B 1002
@@ -30,6 +31,9 @@
 #define IDC_OPEN 1301
 #define IDC_TEXT 1302
 
+#define IDC_HELP_BUTTON 0xE146  // the standard Help command, ID_HELP
+#define IDC_OWN_COMMAND 1401
+
 #define IDS_GREETING 300
 #define IDS_LONG 301
 #define IDR_TEST_MENU 400
@@ -37,3 +41,6 @@
 #define ID_ITEM_SECOND 32775
 #define ID_CMD_FIRST 500
 #define ID_CMD_LAST 509
+#define ID_APP_FIRST 600
+#define ID_APP_LAST 609
+#define ID_UNBOUND 700
