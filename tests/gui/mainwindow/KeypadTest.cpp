@@ -38,11 +38,17 @@ TEST(MainWindowKeypad, KeypadEntriesRewriteTheirRows) {
     program.WriteSettings("[Main]\r\nVirtKey=1\r\n");
     ASSERT_TRUE(program.Start());
 
-    // HEX box of row 2: the hexadecimal keypad.
+    // HEX box of row 2: the hexadecimal keypad, centred over the main window.
+    ASSERT_TRUE(program.MoveWindowTo(60, 80));
     ASSERT_TRUE(guitest::Click(program.Control(IDC_HEX2)));
     HWND keypad = program.WaitForDialog(kKeypadCaption);
     ASSERT_TRUE(keypad);
     ExpectLettersEnabled(keypad, true);
+    RECT keypadRect = {};
+    ::GetWindowRect(keypad, &keypadRect);
+    const RECT mainRect = program.WindowRect();
+    EXPECT_NEAR((mainRect.left + mainRect.right) / 2, (keypadRect.left + keypadRect.right) / 2, 1);
+    EXPECT_NEAR((mainRect.top + mainRect.bottom) / 2, (keypadRect.top + keypadRect.bottom) / 2, 1);
     ASSERT_TRUE(ClickKey(keypad, kKeyOne));
     ASSERT_TRUE(ClickKey(keypad, kKeyF));
     ASSERT_TRUE(ClickKey(keypad, IDC_KEYPAD_OK));
