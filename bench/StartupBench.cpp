@@ -1,121 +1,84 @@
-// Whole-program figures under the real window system: how long trelvik.exe takes from process
-// start to its visible main window, and from a close request to the end of the process.
-// Usage: bench_startup [runs] [path\to\trelvik.exe]
-#include <windows.h>
-
-#include <algorithm>
-#include <cstdio>
+// Whole-program start-up under the real window system, beside two references built here with the
+// same toolchain and flags: bench_floor.exe, the main window's template under a do-nothing dialog
+// procedure after the program's common controls initialisation (the floor of this window), and
+// bench_empty.exe, an empty dialog (the floor of the platform). The three run in turn, so that a
+// drift of the machine touches all of them alike.
+// Usage: bench_startup [runs per program, default 15] [path\to\trelvik.exe]
 #include <cstdlib>
-#include <string>
-#include <vector>
+#include <memory>
+
+#include "BenchProcess.h"
 
 namespace {
 
-const wchar_t kCaption[] = L" Trelvik v1.2";
-
-double Now() {
-  static LARGE_INTEGER frequency = [] {
-    LARGE_INTEGER f;
-    QueryPerformanceFrequency(&f);
-    return f;
-  }();
-  LARGE_INTEGER t;
-  QueryPerformanceCounter(&t);
-  return static_cast<double>(t.QuadPart) / static_cast<double>(frequency.QuadPart);
-}
-
-std::wstring DefaultProgram() {
-  wchar_t self[MAX_PATH];
-  GetModuleFileNameW(nullptr, self, MAX_PATH);
-  std::wstring path(self);
-  path.resize(path.find_last_of(L'\\'));           // ...\bench
-  path.resize(path.find_last_of(L'\\'));           // the build folder
-  return path + L"\\app\\trelvik.exe";
-}
-
-struct FindData {
-  DWORD processId;
-  HWND window;
+struct Subject {
+  const char* name;
+  std::wstring source;
+  std::vector<double> start, close, peak;
 };
 
-BOOL CALLBACK FindMainWindow(HWND hwnd, LPARAM lParam) {
-  auto* data = reinterpret_cast<FindData*>(lParam);
-  DWORD pid = 0;
-  GetWindowThreadProcessId(hwnd, &pid);
-  wchar_t caption[64];
-  if (pid == data->processId && IsWindowVisible(hwnd) && GetWindowTextW(hwnd, caption, 64) &&
-      wcscmp(caption, kCaption) == 0) {
-    data->window = hwnd;
-    return FALSE;
-  }
-  return TRUE;
-}
-
-struct Figures {
-  std::vector<double> start, close;
-};
-
-void Print(const char* what, std::vector<double> ms) {
-  std::sort(ms.begin(), ms.end());
-  std::printf("%-34s median %7.1f ms   min %7.1f   max %7.1f   (%zu runs)\n", what,
-              ms[ms.size() / 2], ms.front(), ms.back(), ms.size());
+void PrintRow(const char* what, const char* unit, const std::vector<Subject>& subjects,
+              double (*figure)(const Subject&), int decimals) {
+  double values[3];
+  for (int i = 0; i < 3; ++i) values[i] = figure(subjects[i]);
+  std::printf("%-30s %4s %10.*f %10.*f %10.*f %9.3f %9.3f\n", what, unit, decimals, values[0],
+              decimals, values[1], decimals, values[2], values[0] / values[1], values[0] / values[2]);
 }
 
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
-  const int runs = argc > 1 ? _wtoi(argv[1]) : 20;
-  const std::wstring source = argc > 2 ? argv[2] : DefaultProgram();
+  const int runs = std::max(argc > 1 ? _wtoi(argv[1]) : 15, 1);
+  const std::wstring build = bench::BuildFolder();
+  std::vector<Subject> subjects = {
+      {"trelvik.exe", argc > 2 ? argv[2] : build + L"\\app\\trelvik.exe", {}, {}, {}},
+      {"floor (a)", bench::OwnFolder() + L"\\bench_floor.exe", {}, {}, {}},
+      {"empty (b)", bench::OwnFolder() + L"\\bench_empty.exe", {}, {}, {}},
+  };
+  std::vector<std::unique_ptr<bench::ProgramCopy>> copies;
+  for (const Subject& subject : subjects) {
+    copies.push_back(std::make_unique<bench::ProgramCopy>(subject.source, L"trelvik.exe",
+                                                          std::to_wstring(copies.size())));
+    if (!copies.back()->ok()) return 1;
+  }
+  // Every measured start is a later one: no first-run help window.
+  if (!copies[0]->WriteSettings("[Main]\r\nHelp=1\r\n")) return 1;
 
-  // A folder of its own, so the settings file written by the runs is the benchmark's.
-  wchar_t temp[MAX_PATH];
-  GetTempPathW(MAX_PATH, temp);
-  const std::wstring folder = std::wstring(temp) + L"trelvik-bench-" + std::to_wstring(GetCurrentProcessId());
-  CreateDirectoryW(folder.c_str(), nullptr);
-  const std::wstring program = folder + L"\\trelvik.exe";
-  const std::wstring settings = folder + L"\\trelvik.ini";
-  if (!CopyFileW(source.c_str(), program.c_str(), FALSE)) {
-    std::fprintf(stderr, "cannot copy %ls\n", source.c_str());
-    return 1;
+  // Two rounds that count for nothing: the server's and the file cache's first touches.
+  constexpr int kWarmUp = 2;
+  for (int round = 0; round < kWarmUp + runs; ++round) {
+    for (std::size_t i = 0; i < subjects.size(); ++i) {
+      bench::Started started;
+      const bool shown = bench::StartAndFindWindow(*copies[i], started);
+      const double peak = shown ? bench::PeakWorkingSetMB(started.process.hProcess) : -1;
+      const double close = bench::CloseAndWait(started);
+      if (!shown || close < 0) {
+        std::fprintf(stderr, "%s, round %d: the window %s\n", subjects[i].name, round,
+                     shown ? "did not close" : "did not appear");
+        return 1;
+      }
+      if (round < kWarmUp) continue;
+      subjects[i].start.push_back((started.visibleAt - started.startedAt) * 1000);
+      subjects[i].close.push_back(close * 1000);
+      subjects[i].peak.push_back(peak);
+    }
   }
 
-  Figures figures;
-  for (int run = 0; run < runs; ++run) {
-    STARTUPINFOW startup = {};
-    startup.cb = sizeof startup;
-    PROCESS_INFORMATION process = {};
-    std::wstring commandLine = L"\"" + program + L"\"";
-    const double t0 = Now();
-    if (!CreateProcessW(program.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr,
-                        folder.c_str(), &startup, &process)) {
-      std::fprintf(stderr, "cannot start %ls\n", program.c_str());
-      return 1;
-    }
-    FindData found{process.dwProcessId, nullptr};
-    while (!found.window && Now() - t0 < 10) {
-      EnumWindows(FindMainWindow, reinterpret_cast<LPARAM>(&found));
-      if (!found.window) Sleep(1);
-    }
-    const double t1 = Now();
-    if (found.window) PostMessageW(found.window, WM_CLOSE, 0, 0);
-    const bool ended = WaitForSingleObject(process.hProcess, 10000) == WAIT_OBJECT_0;
-    const double t2 = Now();
-    if (!ended) TerminateProcess(process.hProcess, 1);
-    CloseHandle(process.hThread);
-    CloseHandle(process.hProcess);
-    if (!found.window || !ended) {
-      std::fprintf(stderr, "run %d: the main window %s\n", run, found.window ? "did not close" : "did not appear");
-      return 1;
-    }
-    figures.start.push_back((t1 - t0) * 1000);
-    figures.close.push_back((t2 - t1) * 1000);
-  }
-
-  Print("start to visible main window", figures.start);
-  Print("close request to process end", figures.close);
-
-  DeleteFileW(program.c_str());
-  DeleteFileW(settings.c_str());
-  RemoveDirectoryW(folder.c_str());
+  std::printf("Start-up, medians of %d alternating runs each (warm server; trelvik.exe with the\n"
+              "settings file its previous run left). (a) = main window template under a do-nothing\n"
+              "procedure after InitCommonControlsEx, (b) = empty dialog.\n\n",
+              runs);
+  std::printf("%-30s %4s %10s %10s %10s %9s %9s\n", "", "", subjects[0].name, subjects[1].name,
+              subjects[2].name, "/(a)", "/(b)");
+  PrintRow("process start to visible window", "ms", subjects,
+           [](const Subject& s) { return bench::Median(s.start); }, 1);
+  PrintRow("  fastest run", "ms", subjects,
+           [](const Subject& s) { return bench::Quantile(s.start, 0); }, 1);
+  PrintRow("close request to process end", "ms", subjects,
+           [](const Subject& s) { return bench::Median(s.close); }, 1);
+  PrintRow("peak working set", "MB", subjects,
+           [](const Subject& s) { return bench::Median(s.peak); }, 2);
+  PrintRow("program file", "KB", subjects,
+           [](const Subject& s) { return static_cast<double>(bench::FileSize(s.source)) / 1024.0; }, 0);
   return 0;
 }

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Runs the benchmarks: the core's hot paths natively (optimised build), then the whole program's
-# start and close under Wine on a virtual display.
+# Runs the benchmarks: the core's hot paths natively (optimised build), then, under Wine on a
+# virtual display, the whole program's start-up beside its two floors and its response in the
+# running window. BENCH_RUNS (default 15) start-ups per program, BENCH_STEPS (default 1000) round
+# trips per response figure.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${TRELVIK_BUILD:-$root/build}
@@ -13,10 +15,13 @@ cmake --build "$build/bench" --target bench -j"$jobs"
 
 cmake -S "$root" -B "$build/win32" -DCMAKE_BUILD_TYPE=Release \
       -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-i686.cmake" >/dev/null
-cmake --build "$build/win32" --target bench_startup -j"$jobs"
+cmake --build "$build/win32" --target bench_startup bench_response -j"$jobs"
 source "$root/scripts/wine-env.sh" "$build"
 ensure_wine_prefix
 start_xvfb
 trap 'stop_wine_server; stop_xvfb' EXIT
 start_wine_server
-wine "$build/win32/bench/bench_startup.exe" 20
+echo
+wine "$build/win32/bench/bench_startup.exe" "${BENCH_RUNS:-15}"
+echo
+wine "$build/win32/bench/bench_response.exe" "${BENCH_STEPS:-1000}"
