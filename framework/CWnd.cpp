@@ -1,5 +1,7 @@
 #include "framework/CWnd.h"
 
+#include <unordered_map>
+
 #include "framework/CDC.h"
 #include "framework/CMenu.h"
 #include "framework/CWinApp.h"
@@ -8,9 +10,42 @@
 
 namespace {
 
-// The one HWND -> object link of the layer.
+// The one HWND -> object link of the layer, kept on the window and mirrored in a map of this
+// process: every message to one of our windows looks its object up, and reading a window
+// property is a round trip to the window server under Wine (about 25 us, several per message).
 const wchar_t kObjectProperty[] = L"Trelvik.CWnd";
 const wchar_t kSuperProperty[] = L"Trelvik.SuperProc";
+
+class BoundWindows {
+public:
+    CWnd* Find(HWND hwnd) {
+        ::AcquireSRWLockShared(&m_lock);
+        const auto found = m_objects.find(hwnd);
+        CWnd* object = found == m_objects.end() ? nullptr : found->second;
+        ::ReleaseSRWLockShared(&m_lock);
+        return object;
+    }
+    void Bind(HWND hwnd, CWnd* object) {
+        ::AcquireSRWLockExclusive(&m_lock);
+        m_objects[hwnd] = object;
+        ::ReleaseSRWLockExclusive(&m_lock);
+    }
+    void Unbind(HWND hwnd) {
+        ::AcquireSRWLockExclusive(&m_lock);
+        m_objects.erase(hwnd);
+        ::ReleaseSRWLockExclusive(&m_lock);
+    }
+
+private:
+    SRWLOCK m_lock = SRWLOCK_INIT;
+    std::unordered_map<HWND, CWnd*> m_objects;
+};
+
+// Constructed on first use: windows are bound from static objects' lifetimes too.
+BoundWindows& Bound() {
+    static BoundWindows bound;
+    return bound;
+}
 
 // Mouse positions are signed: a point left of or above the window is negative.
 int XOf(LPARAM lParam) {
@@ -41,16 +76,20 @@ CWnd::~CWnd() {
 }
 
 CWnd* CWnd::FromHandlePermanent(HWND hwnd) {
-    return hwnd ? static_cast<CWnd*>(::GetPropW(hwnd, kObjectProperty)) : nullptr;
+    return hwnd ? Bound().Find(hwnd) : nullptr;
 }
 
 void CWnd::BindPermanent(HWND hwnd) {
     m_hWnd = hwnd;
     ::SetPropW(hwnd, kObjectProperty, this);
+    Bound().Bind(hwnd, this);
 }
 
 void CWnd::UnbindPermanent() {
-    if (m_hWnd && FromHandlePermanent(m_hWnd) == this) ::RemovePropW(m_hWnd, kObjectProperty);
+    if (m_hWnd && FromHandlePermanent(m_hWnd) == this) {
+        ::RemovePropW(m_hWnd, kObjectProperty);
+        Bound().Unbind(m_hWnd);
+    }
     if (m_sysMenu) m_sysMenu->Detach();
     m_hWnd = nullptr;
 }
