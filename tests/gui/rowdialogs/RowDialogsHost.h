@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "framework/Afx.h"
 #include "gui/support/EventLog.h"
@@ -24,8 +25,8 @@ class CRowDialogsHost : public CDialog {
 public:
     CRowDialogsHost();
 
-    // The bit editor's value, set by the script before kOpenBitEditor is posted.
-    volatile uint64_t m_bitValue = 0;
+    // The bit editor's value: set by the script before it posts kOpenBitEditor, read by the handler.
+    uint64_t m_bitValue = 0;
     guitest::EventLog log;
 
 protected:

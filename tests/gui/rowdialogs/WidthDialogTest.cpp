@@ -5,17 +5,12 @@
 #include <string>
 
 #include "RowDialogsHost.h"
-#include "framework/Cp1251.h"
 #include "gui/support/GuiTest.h"
 #include "res/resource.h"
 
 namespace {
 
 using namespace rowdialogs;
-
-std::string Utf8(const std::wstring& text) {
-    return FromUtf16(text).GetString();  // the test texts are ASCII
-}
 
 HWND Edit(HWND dialog) {
     return ::GetDlgItem(dialog, IDC_INPUT_INT_TEXT);
@@ -242,7 +237,7 @@ TEST(WidthDialog, F1DoesNothing) {
         guitest::WaitForUiIdle();
         guitest::Pump(200);
         EXPECT_EQ(0u, host.log.Events().size());
-        EXPECT_TRUE(OtherWindows(hostWindow, dialog).empty()) << Utf8(OtherWindows(hostWindow, dialog)[0]);
+        EXPECT_EQ(0u, OtherWindows(hostWindow, dialog).size());
         EXPECT_TRUE(::IsWindowVisible(dialog));
         EXPECT_EQ(L"24", guitest::TextW(Edit(dialog)));
         guitest::PressKey(VK_ESCAPE);
