@@ -30,9 +30,15 @@ protected:
     void OnHexKillFocus(UINT id);
     void OnDecKillFocus(UINT id);
     LRESULT OnRowEdited(WPARAM wParam, LPARAM lParam);
+    // void OnWidthButton(UINT id)   -- the width buttons of the five rows
+    void OnWidthButton(UINT id);
+    // void OnBinButton(UINT id)     -- the BIN buttons of the five rows
+    void OnBinButton(UINT id);
 
 private:
     void SyncRow(int source, int row);
+    void EditRowWidth(int row);
+    void EditRowBits(int row);
 
     CMenu* m_pSysMenu;
     UINT_PTR m_nHelpTimer;
