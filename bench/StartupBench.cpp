@@ -74,6 +74,14 @@ int wmain(int argc, wchar_t** argv) {
            [](const Subject& s) { return bench::Median(s.start); }, 1);
   PrintRow("  fastest run", "ms", subjects,
            [](const Subject& s) { return bench::Quantile(s.start, 0); }, 1);
+  // The machine's load drifts: each round's own ratio is steadier than a ratio of medians.
+  std::vector<double> againstFloor, againstEmpty;
+  for (int run = 0; run < runs; ++run) {
+    againstFloor.push_back(subjects[0].start[run] / subjects[1].start[run]);
+    againstEmpty.push_back(subjects[0].start[run] / subjects[2].start[run]);
+  }
+  std::printf("%-30s %4s %10s %10s %10s %9.3f %9.3f\n", "  median of each round's ratio", "", "", "",
+              "", bench::Median(againstFloor), bench::Median(againstEmpty));
   PrintRow("close request to process end", "ms", subjects,
            [](const Subject& s) { return bench::Median(s.close); }, 1);
   PrintRow("peak working set", "MB", subjects,
