@@ -1,9 +1,10 @@
 // Whole-program start-up under the real window system, beside two references built here with the
 // same toolchain and flags: bench_floor.exe, the main window's template under a do-nothing dialog
 // procedure after the program's common controls initialisation (the floor of this window), and
-// bench_empty.exe, an empty dialog (the floor of the platform). The three run in turn, so that a
-// drift of the machine touches all of them alike.
-// Usage: bench_startup [runs per program, default 15] [path\to\trelvik.exe]
+// bench_empty.exe, an empty dialog (the floor of the platform). They run in turn, round after
+// round, so that a drift of the machine's load touches all of them alike. A second program file
+// (an earlier build, say) may join the rounds as a fourth column.
+// Usage: bench_startup [runs per program, default 15] [path\to\trelvik.exe] [path\to\other.exe]
 #include <cstdlib>
 #include <memory>
 
@@ -17,12 +18,38 @@ struct Subject {
   std::vector<double> start, close, peak;
 };
 
-void PrintRow(const char* what, const char* unit, const std::vector<Subject>& subjects,
-              double (*figure)(const Subject&), int decimals) {
-  double values[3];
-  for (int i = 0; i < 3; ++i) values[i] = figure(subjects[i]);
-  std::printf("%-30s %4s %10.*f %10.*f %10.*f %9.3f %9.3f\n", what, unit, decimals, values[0],
-              decimals, values[1], decimals, values[2], values[0] / values[1], values[0] / values[2]);
+using Figure = double (*)(const Subject&);
+
+void PrintHeader(const std::vector<Subject>& subjects) {
+  std::printf("%-32s %4s", "", "");
+  for (const Subject& subject : subjects) std::printf(" %11s", subject.name);
+  std::printf(" %8s %8s\n", "/(a)", "/(b)");
+}
+
+void PrintRow(const char* what, const char* unit, const std::vector<Subject>& subjects, Figure figure,
+              int decimals) {
+  std::printf("%-32s %4s", what, unit);
+  for (const Subject& subject : subjects) std::printf(" %11.*f", decimals, figure(subject));
+  std::printf(" %8.3f %8.3f\n", figure(subjects[0]) / figure(subjects[1]),
+              figure(subjects[0]) / figure(subjects[2]));
+}
+
+// The machine's load drifts: each round's own ratio is steadier than a ratio of medians.
+void PrintRoundRatios(const std::vector<Subject>& subjects) {
+  std::vector<double> againstFloor, againstEmpty;
+  for (std::size_t run = 0; run < subjects[0].start.size(); ++run) {
+    againstFloor.push_back(subjects[0].start[run] / subjects[1].start[run]);
+    againstEmpty.push_back(subjects[0].start[run] / subjects[2].start[run]);
+  }
+  std::printf("%-32s %4s", "  median of the rounds' ratios", "");
+  for (std::size_t i = 0; i < subjects.size(); ++i) std::printf(" %11s", "");
+  std::printf(" %8.3f %8.3f\n", bench::Median(againstFloor), bench::Median(againstEmpty));
+  if (subjects.size() > 3) {
+    std::vector<double> againstOther;
+    for (std::size_t run = 0; run < subjects[0].start.size(); ++run)
+      againstOther.push_back(subjects[0].start[run] / subjects[3].start[run]);
+    std::printf("  trelvik.exe / other, median of the rounds' ratios: %.3f\n", bench::Median(againstOther));
+  }
 }
 
 }  // namespace
@@ -35,14 +62,16 @@ int wmain(int argc, wchar_t** argv) {
       {"floor (a)", bench::OwnFolder() + L"\\bench_floor.exe", {}, {}, {}},
       {"empty (b)", bench::OwnFolder() + L"\\bench_empty.exe", {}, {}, {}},
   };
+  if (argc > 3) subjects.push_back({"other", argv[3], {}, {}, {}});
   std::vector<std::unique_ptr<bench::ProgramCopy>> copies;
   for (const Subject& subject : subjects) {
     copies.push_back(std::make_unique<bench::ProgramCopy>(subject.source, L"trelvik.exe",
                                                           std::to_wstring(copies.size())));
     if (!copies.back()->ok()) return 1;
   }
-  // Every measured start is a later one: no first-run help window.
+  // Every measured start of a program is a later one: no first-run help window.
   if (!copies[0]->WriteSettings("[Main]\r\nHelp=1\r\n")) return 1;
+  if (subjects.size() > 3 && !copies[3]->WriteSettings("[Main]\r\nHelp=1\r\n")) return 1;
 
   // Two rounds that count for nothing: the server's and the file cache's first touches.
   constexpr int kWarmUp = 2;
@@ -64,28 +93,18 @@ int wmain(int argc, wchar_t** argv) {
     }
   }
 
-  std::printf("Start-up, medians of %d alternating runs each (warm server; trelvik.exe with the\n"
+  std::printf("Start-up, medians of %d alternating runs each (warm server; a program starts with the\n"
               "settings file its previous run left). (a) = main window template under a do-nothing\n"
               "procedure after InitCommonControlsEx, (b) = empty dialog.\n\n",
               runs);
-  std::printf("%-30s %4s %10s %10s %10s %9s %9s\n", "", "", subjects[0].name, subjects[1].name,
-              subjects[2].name, "/(a)", "/(b)");
+  PrintHeader(subjects);
   PrintRow("process start to visible window", "ms", subjects,
            [](const Subject& s) { return bench::Median(s.start); }, 1);
-  PrintRow("  fastest run", "ms", subjects,
-           [](const Subject& s) { return bench::Quantile(s.start, 0); }, 1);
-  // The machine's load drifts: each round's own ratio is steadier than a ratio of medians.
-  std::vector<double> againstFloor, againstEmpty;
-  for (int run = 0; run < runs; ++run) {
-    againstFloor.push_back(subjects[0].start[run] / subjects[1].start[run]);
-    againstEmpty.push_back(subjects[0].start[run] / subjects[2].start[run]);
-  }
-  std::printf("%-30s %4s %10s %10s %10s %9.3f %9.3f\n", "  median of each round's ratio", "", "", "",
-              "", bench::Median(againstFloor), bench::Median(againstEmpty));
+  PrintRoundRatios(subjects);
+  PrintRow("  fastest run", "ms", subjects, [](const Subject& s) { return bench::Quantile(s.start, 0); }, 1);
   PrintRow("close request to process end", "ms", subjects,
            [](const Subject& s) { return bench::Median(s.close); }, 1);
-  PrintRow("peak working set", "MB", subjects,
-           [](const Subject& s) { return bench::Median(s.peak); }, 2);
+  PrintRow("peak working set", "MB", subjects, [](const Subject& s) { return bench::Median(s.peak); }, 2);
   PrintRow("program file", "KB", subjects,
            [](const Subject& s) { return static_cast<double>(bench::FileSize(s.source)) / 1024.0; }, 0);
   return 0;
