@@ -10,10 +10,9 @@
 
 namespace {
 
-// The one HWND -> object link of the layer, kept on the window and mirrored in a map of this
-// process: every message to one of our windows looks its object up, and reading a window
-// property is a round trip to the window server under Wine (about 25 us, several per message).
-const wchar_t kObjectProperty[] = L"Trelvik.CWnd";
+// The one HWND -> object link of the layer is a map of this process, not a window property:
+// every message to one of our windows looks its object up, and a window property is a round trip
+// to the window server under Wine (about 25 us a lookup, several lookups per message).
 const wchar_t kSuperProperty[] = L"Trelvik.SuperProc";
 
 class BoundWindows {
@@ -41,10 +40,11 @@ private:
     std::unordered_map<HWND, CWnd*> m_objects;
 };
 
-// Constructed on first use: windows are bound from static objects' lifetimes too.
+// Made on first use and never destroyed: static objects bind and let go of windows in their own
+// lifetimes, whatever the order of construction and destruction.
 BoundWindows& Bound() {
-    static BoundWindows bound;
-    return bound;
+    static BoundWindows* const bound = new BoundWindows;
+    return *bound;
 }
 
 // Mouse positions are signed: a point left of or above the window is negative.
@@ -81,15 +81,11 @@ CWnd* CWnd::FromHandlePermanent(HWND hwnd) {
 
 void CWnd::BindPermanent(HWND hwnd) {
     m_hWnd = hwnd;
-    ::SetPropW(hwnd, kObjectProperty, this);
     Bound().Bind(hwnd, this);
 }
 
 void CWnd::UnbindPermanent() {
-    if (m_hWnd && FromHandlePermanent(m_hWnd) == this) {
-        ::RemovePropW(m_hWnd, kObjectProperty);
-        Bound().Unbind(m_hWnd);
-    }
+    if (m_hWnd && FromHandlePermanent(m_hWnd) == this) Bound().Unbind(m_hWnd);
     if (m_sysMenu) m_sysMenu->Detach();
     m_hWnd = nullptr;
 }
