@@ -31,6 +31,17 @@ protected:
     void OnDecKillFocus(UINT id);
     LRESULT OnRowEdited(WPARAM wParam, LPARAM lParam);
 
+    // Command area: the ten command buttons and their routine.
+    void OnCommandButton(UINT id);
+    void RunCommandNumber(int number);
+
+    // Row popup menu: the "x" buttons and the three items, which act on the menu row.
+    void OnRowMenuButton(UINT id);
+    void ShowRowMenu(int row);
+    void OnRowClear();
+    void OnRowFill();
+    void OnRowInvert();
+
 private:
     void SyncRow(int source, int row);
 
