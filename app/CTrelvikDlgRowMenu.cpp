@@ -2,11 +2,14 @@
 #include "app/CTrelvikDlg.h"
 
 #include "app/DialogControlText.h"
+#include "core/RowControls.h"
 #include "core/RowOperations.h"
 #include "res/resource.h"
 
 void CTrelvikDlg::OnRowMenuButton(UINT id) {
-    ShowRowMenu(static_cast<int>(id) - IDC_ROWMENU0);
+    for (int row = 0; row < kRowCount; ++row) {
+        if (kRowMenuButtonIds[row] == static_cast<int>(id)) ShowRowMenu(row);
+    }
 }
 
 // At the mouse pointer also when the button was pressed from the keyboard. The chosen item
