@@ -81,6 +81,57 @@ TEST(MainWindowKeyboard, EnterMovesOnAndCommitsTypedText) {
     ExpectRow(program, 1, L"11111111", L"FF", L"255");
     for (int row = 2; row < kRowCount; ++row) ExpectRow(program, row, L"00000000", L"0", L"0");
     EXPECT_TRUE(program.IsRunning());
+
+    // A second Enter clicks "+": row 0, A and C alike, becomes 300 + 5 cut to eight bits.
+    guitest::PressKey(VK_RETURN);
+    ASSERT_TRUE(program.WaitForText(IDC_DEC0, L"49"));
+    ExpectRow(program, 0, L"00110001", L"31", L"49");
+    EXPECT_TRUE(program.WaitForFocus(IDC_ADD));
+}
+
+// Enter on a push button that has the focus clicks it, however the button got the focus: as the
+// first tab stop at the start, by a mouse click, or by moving on with Enter.
+TEST(MainWindowKeyboard, EnterOnAFocusedPushButtonClicksIt) {
+    Program program;
+    ASSERT_TRUE(program.Start());
+    ASSERT_TRUE(program.WaitForFocus(IDC_WIDTH0));
+    ASSERT_TRUE(program.BringToFront());
+
+    // At the start: row 0's width button is clicked and keeps the focus, so a Shift+Tab after it
+    // wraps round to the last tab stop, "/". (Had Enter moved on to row 0's binary form, the
+    // Shift+Tab would lead back to the width button, never through "/".)
+    guitest::PressKey(VK_RETURN);
+    guitest::KeyDown(VK_SHIFT);
+    guitest::PressKey(VK_TAB);
+    guitest::KeyUp(VK_SHIFT);
+    ASSERT_TRUE(program.WaitForFocus(IDC_DIV));
+    EXPECT_TRUE(program.IsRunning());
+
+    // A mouse click on "x", the popup closed without a choice, then Enter: the popup again.
+    ASSERT_TRUE(guitest::Click(program.Control(IDC_ROWMENU2)));
+    HWND popup = program.WaitForPopupMenu();
+    ASSERT_TRUE(popup);
+    guitest::PressKey(VK_ESCAPE);
+    ASSERT_TRUE(guitest::WaitForWindowGone(popup));
+    ASSERT_TRUE(program.WaitForFocus(IDC_ROWMENU2));
+    guitest::PressKey(VK_RETURN);
+    popup = program.WaitForPopupMenu();
+    ASSERT_TRUE(popup);
+    guitest::PressKey(VK_ESCAPE);
+    ASSERT_TRUE(guitest::WaitForWindowGone(popup));
+    ExpectRow(program, 2, L"00000000", L"0", L"0");
+
+    // A mouse click on "+" runs it once, Enter once more: 0 + 1 + 1 in row 0 (A and C).
+    ASSERT_TRUE(guitest::Click(program.Control(IDC_CONSTANT)));
+    ASSERT_TRUE(program.WaitForFocus(IDC_CONSTANT));
+    guitest::TypeText(L"1");
+    ASSERT_TRUE(program.WaitForText(IDC_CONSTANT, L"1"));
+    ASSERT_TRUE(guitest::Click(program.Control(IDC_ADD)));
+    ASSERT_TRUE(program.WaitForText(IDC_DEC0, L"1"));
+    guitest::PressKey(VK_RETURN);
+    ASSERT_TRUE(program.WaitForText(IDC_DEC0, L"2"));
+    ExpectRow(program, 0, L"00000010", L"2", L"2");
+    EXPECT_TRUE(program.WaitForFocus(IDC_ADD));
 }
 
 }  // namespace
