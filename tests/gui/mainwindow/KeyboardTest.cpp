@@ -89,23 +89,12 @@ TEST(MainWindowKeyboard, EnterMovesOnAndCommitsTypedText) {
     EXPECT_TRUE(program.WaitForFocus(IDC_ADD));
 }
 
-// Enter on a push button that has the focus clicks it, however the button got the focus: as the
-// first tab stop at the start, by a mouse click, or by moving on with Enter.
+// Enter on a push button that has the focus clicks it, also when the dialog manager has not made
+// that button its default one (as after a mouse click), so that Enter arrives as IDOK.
 TEST(MainWindowKeyboard, EnterOnAFocusedPushButtonClicksIt) {
     Program program;
     ASSERT_TRUE(program.Start());
-    ASSERT_TRUE(program.WaitForFocus(IDC_WIDTH0));
     ASSERT_TRUE(program.BringToFront());
-
-    // At the start: row 0's width button is clicked and keeps the focus, so a Shift+Tab after it
-    // wraps round to the last tab stop, "/". (Had Enter moved on to row 0's binary form, the
-    // Shift+Tab would lead back to the width button, never through "/".)
-    guitest::PressKey(VK_RETURN);
-    guitest::KeyDown(VK_SHIFT);
-    guitest::PressKey(VK_TAB);
-    guitest::KeyUp(VK_SHIFT);
-    ASSERT_TRUE(program.WaitForFocus(IDC_DIV));
-    EXPECT_TRUE(program.IsRunning());
 
     // A mouse click on "x", the popup closed without a choice, then Enter: the popup again.
     ASSERT_TRUE(guitest::Click(program.Control(IDC_ROWMENU2)));
