@@ -5,6 +5,8 @@
 #include <string>
 
 #include "core/RowControls.h"
+#include "core/TextForms.h"
+#include "dialogs/RowEditedMessage.h"
 #include "gui/support/Program.h"
 
 namespace {
@@ -164,6 +166,33 @@ TEST(MainWindowKeypad, WithoutTheOptionADoubleClickSelectsAWord) {
     })) << "selection " << start << ".." << end;
     EXPECT_EQ(IDC_CONSTANT, program.FocusedId());
     EXPECT_FALSE(program.FindDialog(kKeypadCaption));
+}
+
+// The message the keypad boxes send, from outside: a row 0..4 is re-read from the given box, every
+// other row number (the parameter boxes' 10 to 12 among them) is ignored; the answer is always 1.
+TEST(MainWindowKeypad, RowEditedReReadsOnlyRegisterRows) {
+    Program program;
+    ASSERT_TRUE(program.Start());
+    // Boxes that disagree with their registers, so that a re-read shows.
+    for (int row = 0; row < kRowCount; ++row) {
+        ::SendMessageW(program.Control(kDecEditIds[row]), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"7"));
+    }
+    auto send = [&](WPARAM row, LPARAM source) {
+        DWORD_PTR answer = 0;
+        EXPECT_TRUE(::SendMessageTimeoutW(program.Window(), UM_ROW_EDITED, row, source, SMTO_ABORTIFHUNG, 2000,
+                                          &answer));
+        return answer;
+    };
+    for (WPARAM ignored : {WPARAM{5}, WPARAM{10}, WPARAM{11}, WPARAM{12}, static_cast<WPARAM>(-1)}) {
+        EXPECT_EQ(1u, send(ignored, FromDec)) << "row " << static_cast<int>(ignored);
+    }
+    for (int row = 0; row < kRowCount; ++row) ExpectRow(program, row, L"00000000", L"0", L"7");
+
+    EXPECT_EQ(1u, send(3, FromDec));
+    ExpectRow(program, 3, L"00000111", L"7", L"7");
+    EXPECT_EQ(1u, send(1, FromHex));  // row 1's HEX box still shows 0
+    ExpectRow(program, 1, L"00000000", L"0", L"0");
+    ExpectRow(program, 0, L"00000000", L"0", L"7");
 }
 
 // Without the option a click is an ordinary click: the caret goes into the box and typing reaches
