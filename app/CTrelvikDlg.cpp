@@ -189,8 +189,9 @@ BOOL CTrelvikDlg::OnInitDialog() {
 // text through the box's EN_KILLFOCUS.
 //
 // Enter on a focused push button clicks it. The dialog manager does that itself once the button
-// is its default button, but Wine's does not make the button focused at the start (row 0's width
-// button) the default one, so Enter there arrives as IDOK; such a button is clicked here.
+// is its default button, but Wine's does not make a push button the default one when it got the
+// focus at the start (row 0's width button) or from a mouse click, so Enter there arrives as IDOK;
+// such a button is clicked here, and the program behaves the same on both systems.
 void CTrelvikDlg::OnOK() {
     HWND focus = ::GetFocus();
     const bool onPushButton =
