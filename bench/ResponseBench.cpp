@@ -4,7 +4,9 @@
 // beside the same round trip into bench_floor.exe (the main window's template under a do-nothing
 // procedure), which is what the window system itself costs.
 // Usage: bench_response [steps per figure, default 1000] [path\to\trelvik.exe]
+#include <cstdio>
 #include <cstdlib>
+#include <cwchar>
 #include <string>
 
 #include "BenchProcess.h"
