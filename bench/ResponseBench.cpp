@@ -82,26 +82,40 @@ Figure MeasureCommand(HWND window, int steps, bool checkRow) {
   return figure;
 }
 
-// Focus into row 1's HEX box, a new text into it, then the timed step: the focus moves on
-// (WM_NEXTDLGCTL, as Tab does), the box's kill-focus reads the text and rewrites the row.
+// Focus into row 1's HEX box, a new text into it, then the timed step: WM_NEXTDLGCTL posted, so
+// that it comes through the dialog's message loop as a Tab would, moves the focus on; the box's
+// kill-focus reads the text and rewrites the row. The step ends when the DEC box shows the value
+// (polled by WM_GETTEXT, which the program answers as soon as it is back in its loop). On the
+// floor, which rewrites nothing, it ends at the first answer after the focus reached the DEC box.
 Figure MeasureHexCommit(HWND window, int steps, bool checkRow) {
   Figure figure;
   HWND hex = GetDlgItem(window, IDC_HEX1);
   HWND dec = GetDlgItem(window, IDC_DEC1);
+  const DWORD thread = GetWindowThreadProcessId(window, nullptr);
   for (int i = 1; i <= steps; ++i) {
     const unsigned long long value = 0x1F00000000ull + static_cast<unsigned long long>(i);
     wchar_t hexText[32];
     swprintf(hexText, 32, L"%llX", value);
+    const std::wstring expected = std::to_wstring(value);
     Send(window, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(hex), TRUE);
     Send(hex, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(hexText));
     const double t0 = bench::Now();
-    const bool answered = Send(window, WM_NEXTDLGCTL, 0, 0);
-    const double t1 = bench::Now();
-    if (!answered) {
-      figure.failure = "the focus change got no answer";
-      break;
+    PostMessageW(window, WM_NEXTDLGCTL, 0, 0);
+    bool done = false;
+    double t1 = t0;
+    while (!done && t1 - t0 < 1.0) {
+      // The sent WM_GETTEXT is answered only once the program is back in its loop, on both sides.
+      const bool rewritten = Text(dec) == expected;
+      if (checkRow) {
+        done = rewritten;
+      } else {
+        GUITHREADINFO info = {};
+        info.cbSize = sizeof info;
+        done = GetGUIThreadInfo(thread, &info) && info.hwndFocus == dec;
+      }
+      t1 = bench::Now();
     }
-    if (checkRow && Text(dec) != std::to_wstring(value)) {
+    if (!done) {
       figure.failure = i == 1 ? "no response: the DEC box was not rewritten"
                               : "the DEC box is wrong after commit " + std::to_string(i);
       figure.ms.clear();
@@ -183,7 +197,8 @@ int wmain(int argc, wchar_t** argv) {
   if (!Run(program, steps, L"response-program") || !Run(floor, steps, L"response-floor")) return 1;
 
   std::printf("Response in the running main window, %d round trips each, from outside the program\n"
-              "(SendMessage or SetWindowPos returns when the program has handled it).\n\n", steps);
+              "(SendMessage or SetWindowPos returns when the program has handled it; the HEX commit is\n"
+              "posted and ends when the DEC box shows the value).\n\n", steps);
   std::printf("%-46s %-28s %s\n", "ms, median / 99th percentile", "trelvik.exe", "floor (a), same messages");
   PrintRow("\"+\" click to row C's DEC box rewritten", program.command, floor.command);
   PrintRow("HEX commit by focus change to DEC rewritten", program.hex, floor.hex);
