@@ -31,8 +31,16 @@ protected:
     void OnDecKillFocus(UINT id);
     LRESULT OnRowEdited(WPARAM wParam, LPARAM lParam);
 
+    // System menu, help and first-run help (CTrelvikDlgHelp.cpp).
+    void OnSysCommand(UINT nID, LPARAM lParam);
+    BOOL OnHelpInfo(HELPINFO* pHelpInfo);
+    void OnTimer(UINT_PTR nIDEvent);
+
 private:
     void SyncRow(int source, int row);
+    void ExtendSystemMenu();
+    void StartFirstRunHelp();
+    void ShowAbout();
 
     CMenu* m_pSysMenu;
     UINT_PTR m_nHelpTimer;
