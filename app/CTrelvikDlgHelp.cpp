@@ -45,8 +45,8 @@ void CTrelvikDlg::ShowAbout() {
     about.DoModal();
 }
 
-// The IDs are compared whole: the low four bits of the system's own commands carry no meaning
-// for these items.
+// Compared whole: masked to their upper bits, as the system's own commands may be, 17 and 18
+// would read as 16.
 void CTrelvikDlg::OnSysCommand(UINT nID, LPARAM lParam) {
     if (nID == IDM_ABOUTBOX) {
         ShowAbout();

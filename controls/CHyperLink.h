@@ -28,12 +28,11 @@ public:
     BOOL DestroyWindow() override;
     BOOL PreTranslateMessage(MSG* msg) override;
 
+protected:
     // A result code of the shell, or of the started browser command: above 32 is success.
     static int OpenLink(const CString& target);
     // The failure box for a result code, owned by the window the user is in.
     static void ShowOpenError(int code);
-
-protected:
     // Sizes the control to its text in the underlined font, keeping the edge its alignment names.
     void FitToText();
 
