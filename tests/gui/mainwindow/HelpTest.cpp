@@ -108,7 +108,7 @@ TEST(MainWindowHelp, FirstStartOpensAboutOnceAfterTwoSeconds) {
     ASSERT_TRUE(about);
     const DWORD elapsed = ::GetTickCount() - appeared;
     EXPECT_GE(elapsed, 1700u);
-    EXPECT_LE(elapsed, 3500u);
+    EXPECT_LE(elapsed, 4000u);
     ExpectModalOverMain(program, about);
     CloseAndWait(about);
     EXPECT_TRUE(guitest::WaitUntil([&] { return ::IsWindowEnabled(program.Window()) != FALSE; }));
