@@ -209,11 +209,29 @@ BOOL CHyperLink::OnEraseBkgnd(CDC* pDC) {
     return TRUE;
 }
 
+namespace {
+
+// SHELL32 serves only this: loaded with the first link opened instead of imported, it and the
+// libraries it brings stay out of every start (about 1 MB of working set under Wine). The same
+// ShellExecuteW; a shell that cannot be loaded reads as the shell's own "DLL not found".
+HINSTANCE ShellOpen(const wchar_t* target) {
+    using ShellExecuteFunction = HINSTANCE(WINAPI*)(HWND, LPCWSTR, LPCWSTR, LPCWSTR, LPCWSTR, INT);
+    static const ShellExecuteFunction shellExecute = [] {
+        const HMODULE shell = ::LoadLibraryW(L"shell32.dll");
+        return shell ? reinterpret_cast<ShellExecuteFunction>(
+                           reinterpret_cast<void*>(::GetProcAddress(shell, "ShellExecuteW"))) : nullptr;
+    }();
+    if (!shellExecute) return reinterpret_cast<HINSTANCE>(static_cast<INT_PTR>(SE_ERR_DLLNOTFOUND));
+    return shellExecute(nullptr, L"open", target, nullptr, nullptr, SW_SHOW);
+}
+
+}  // namespace
+
 // The shell first; when it cannot open the target, the command registered for ".htm" files
 // (the browser) is started with the target in place of its placeholder. A command line that
 // would not fit the buffer ends the fallback like any other failure of it.
 int CHyperLink::OpenLink(const CString& target) {
-    const HINSTANCE shell = ::ShellExecuteW(nullptr, L"open", ToUtf16(target).c_str(), nullptr, nullptr, SW_SHOW);
+    const HINSTANCE shell = ShellOpen(ToUtf16(target).c_str());
     const int result = static_cast<int>(reinterpret_cast<INT_PTR>(shell));
     if (reinterpret_cast<UINT_PTR>(shell) > 32) return result;
 
