@@ -437,6 +437,10 @@ void CWnd::OnLButtonDown(UINT, CPoint) {
     Default();
 }
 
+void CWnd::OnLButtonDblClk(UINT, CPoint) {
+    Default();
+}
+
 void CWnd::OnMouseMove(UINT, CPoint) {
     Default();
 }
