@@ -369,7 +369,7 @@ private:
         HWND button = m_program.Control(soak::ButtonOf(command));
         Click(button);
         if (!applied) {
-            const guitest::MessageBoxSeen box = guitest::WaitForMessageBox(kErrorCaption);
+            const guitest::MessageBoxSeen box = m_program.WaitForMessageBox(kErrorCaption);
             if (!box.hwnd) {
                 ADD_FAILURE() << Where() << ": no message box";
                 return;
@@ -408,7 +408,7 @@ private:
     }
 
     void AnswerError(const wchar_t* expectedText, HWND owner) {
-        const guitest::MessageBoxSeen box = guitest::WaitForMessageBox(kErrorCaption);
+        const guitest::MessageBoxSeen box = m_program.WaitForMessageBox(kErrorCaption);
         if (!box.hwnd) {
             ADD_FAILURE() << Where() << ": no message box";
             return;
