@@ -2,7 +2,8 @@
 // action against a model of the five registers that the test keeps itself. A failure names the
 // seed and the step, so `scripts/soak.sh ACTIONS SEED` replays it.
 //
-// TRELVIK_SOAK_ACTIONS (default 250) and TRELVIK_SOAK_SEED (default fixed) set the run.
+// TRELVIK_SOAK_ACTIONS (default 250) and TRELVIK_SOAK_SEED (default fixed) set the run;
+// TRELVIK_SOAK_VERBOSE=1 prints every action.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -112,6 +113,13 @@ public:
         m_step = step;
         m_action.clear();
         const int pick = Below(100);
+        static const int kindLimits[] = {14, 22, 28, 50, 58, 65, 72, 79, 88, 92, 94, 96, 100};
+        for (int kind = 0; kind < 13; ++kind) {
+            if (pick < kindLimits[kind]) {
+                m_kindsSeen |= 1u << kind;
+                break;
+            }
+        }
         if (pick < 14) TypeIntoRowBox();
         else if (pick < 22) PasteIntoBox();
         else if (pick < 28) TypeParameter();
@@ -125,8 +133,12 @@ public:
         else if (pick < 94) AboutWindow();
         else if (pick < 96) CodeTable();
         else Resize();
+        if (m_verbose) std::printf("%s\n", Where().c_str());
         return !::testing::Test::HasFailure() && Check();
     }
+
+    // Every kind of action has run (each dialog, menu and box has been built once).
+    bool EveryKindSeen() const { return m_kindsSeen == (1u << 13) - 1; }
 
     std::string Where() const {
         std::ostringstream out;
@@ -196,7 +208,14 @@ private:
             return w.className == L"#32770" && ::GetDlgItem(w.hwnd, controlId) &&
                    (!caption || w.caption.rfind(caption, 0) == 0);
         });
-        if (!found) ADD_FAILURE() << Where() << ": no dialog with control " << controlId;
+        if (!found) {
+            ADD_FAILURE() << Where() << ": no dialog with control " << controlId;
+            return nullptr;
+        }
+        // Keys go to the focus: wait until it is inside the new dialog.
+        if (!guitest::WaitUntil([&] { return ::GetAncestor(m_program.Focused(), GA_ROOT) == found; }, 3000)) {
+            ADD_FAILURE() << Where() << ": the dialog with control " << controlId << " has no focus";
+        }
         return found;
     }
 
@@ -221,8 +240,19 @@ private:
     }
 
     // Input is handled in order; a Tab pressed after an action and seen to move the focus tells
-    // that the program has worked through everything before it (posted commands included).
-    void Barrier() {
+    // that the program has worked through everything before it (posted commands included). The
+    // focus must first be where the action leaves it (`settled`, or any control of the main
+    // window), or the Tab could land back where a still pending click took the focus from.
+    void Barrier(HWND settled = nullptr) {
+        const bool ready = guitest::WaitUntil([&] {
+            HWND focus = m_program.Focused();
+            return settled ? focus == settled : focus && ::GetParent(focus) == m_program.Window();
+        }, 3000);
+        if (!ready) {
+            ADD_FAILURE() << Where() << ": the focus is on " << m_program.FocusedId() << ", not on "
+                          << (settled ? ::GetDlgCtrlID(settled) : 0);
+            return;
+        }
         HWND before = m_program.Focused();
         guitest::PressKey(VK_TAB);
         if (!guitest::WaitUntil([&] { return m_program.Focused() != before; }, 3000)) {
@@ -244,7 +274,10 @@ private:
     void Focus(HWND control) {
         guitest::FocusControl(control);
         if (!guitest::WaitUntil([&] { return m_program.Focused() == control; }, 3000)) {
-            ADD_FAILURE() << Where() << ": the focus did not reach control " << ::GetDlgCtrlID(control);
+            HWND front = ::GetForegroundWindow();
+            ADD_FAILURE() << Where() << ": the focus did not reach control " << ::GetDlgCtrlID(control)
+                          << "; it is on " << m_program.FocusedId() << ", the foreground window is "
+                          << (front == m_program.Window() ? "the main window" : Printable(guitest::TextW(front)));
         }
     }
 
@@ -316,6 +349,9 @@ private:
         Say(std::string("type \"") + Printable(typed) + "\" into " + (hex ? "HEX" : "DEC") + " " + std::to_string(row));
         HWND box = m_program.Control(hex ? kHexEditIds[row] : kDecEditIds[row]);
         Focus(box);
+        DWORD_PTR ignored = 0;
+        ::SendMessageTimeoutW(box, EM_SETSEL, 0, -1, SMTO_ABORTIFHUNG, 3000, &ignored);  // typing replaces it all
+        if (typed.empty()) guitest::PressKey(VK_DELETE);
         guitest::TypeText(typed);
         std::wstring expected = typed;
         if (hex && !expected.empty()) ::CharUpperBuffW(&expected[0], static_cast<DWORD>(expected.size()));
@@ -336,6 +372,7 @@ private:
         Say("paste \"" + Printable(pasted) + "\" into " + std::to_string(::GetDlgCtrlID(box)));
         Focus(box);
         DWORD_PTR ignored = 0;
+        ::SendMessageTimeoutW(box, EM_SETSEL, 0, -1, SMTO_ABORTIFHUNG, 3000, &ignored);
         ::SendMessageTimeoutW(box, WM_PASTE, 0, 0, SMTO_ABORTIFHUNG, 3000, &ignored);
         if (which < 10) CommitRowBox(which / 2, which % 2 == 0);
     }
@@ -391,7 +428,7 @@ private:
         if (command != Command::ShiftRight && (model.value[model.c] & ~soak::Mask(model.width[model.c])) != 0) {
             ADD_FAILURE() << Where() << ": the model left C wider than its width";
         }
-        Barrier();
+        Barrier(button);
         if (command != Command::ShiftRight) {
             const uint64_t shown = soak::ReadDec(To1251(m_program.Text(kDecEditIds[model.c])));
             if (shown & ~soak::Mask(model.width[model.c])) ADD_FAILURE() << Where() << ": C is wider than its width";
@@ -402,9 +439,10 @@ private:
         const int column = Below(3), row = Below(soak::kRows);
         const int* ids = column == 0 ? kRadioAIds : column == 1 ? kRadioBIds : kRadioCIds;
         Say(std::string("radio ") + "ABC"[column] + std::to_string(row + 1));
-        Click(m_program.Control(ids[row]));
+        HWND radio = m_program.Control(ids[row]);
+        Click(radio);
         (column == 0 ? model.a : column == 1 ? model.b : model.c) = row;
-        Barrier();
+        Barrier(radio);
     }
 
     void AnswerError(const wchar_t* expectedText, HWND owner) {
@@ -424,7 +462,8 @@ private:
         const int row = Below(soak::kRows);
         const std::wstring input = inputs[Below(static_cast<int>(std::size(inputs)))];
         Say("width " + std::to_string(row) + " \"" + Printable(input) + "\"");
-        Click(m_program.Control(kWidthButtonIds[row]));
+        HWND opener = m_program.Control(kWidthButtonIds[row]);
+        Click(opener);
         HWND dialog = WaitForDialogWith(kWidthSave);
         if (!dialog) return;
         HWND edit = ::GetDlgItem(dialog, kWidthEdit);
@@ -436,7 +475,7 @@ private:
             ::SendMessageW(edit, WM_PASTE, 0, 0);
             guitest::PressKey(VK_ESCAPE);
             guitest::WaitForWindowGone(dialog);
-            Barrier();
+            Barrier(opener);
             return;
         }
         SetClipboard(input);
@@ -452,21 +491,22 @@ private:
             EXPECT_TRUE(::IsWindow(dialog)) << Where();
             guitest::PressKey(VK_ESCAPE);
             guitest::WaitForWindowGone(dialog);
-            Barrier();
+            Barrier(opener);
             return;
         }
         if (!guitest::WaitForWindowGone(dialog)) return;
         model.width[row] = width;
         model.value[row] &= soak::Mask(width);
         model.widthWritten[row] = true;
-        Barrier();
+        Barrier(opener);
     }
 
     void BitEditor() {
         const int row = Below(soak::kRows);
         const int width = model.width[row];
         Say("bits " + std::to_string(row));
-        Click(m_program.Control(kBinButtonIds[row]));
+        HWND opener = m_program.Control(kBinButtonIds[row]);
+        Click(opener);
         HWND dialog = WaitForDialogWith(kBitSave, L"Размер, бит: ");
         if (!dialog) return;
         EXPECT_EQ(L"Размер, бит: " + std::to_wstring(width), guitest::TextW(dialog)) << Where();
@@ -518,7 +558,7 @@ private:
             else Click(::GetDlgItem(dialog, IDCANCEL));
             guitest::WaitForWindowGone(dialog);
         }
-        Barrier();
+        Barrier(opener);
     }
 
     void RowMenu() {
@@ -541,15 +581,19 @@ private:
         if (item == 3) {
             guitest::PressKey(VK_ESCAPE);
         } else {
-            for (int i = 0; i <= item; ++i) guitest::PressKey(VK_DOWN);
-            guitest::PressKey(VK_RETURN);
+            // Clicked, not chosen with Down: the popup opens under the pointer, which may already
+            // have selected its first item. Its three items share the client area evenly.
+            RECT client = {};
+            ::GetClientRect(menu, &client);
+            const int itemHeight = (client.bottom - client.top) / 3;
+            guitest::ClickClient(menu, POINT{(client.right - client.left) / 2, itemHeight * item + itemHeight / 2});
         }
         guitest::WaitForWindowGone(menu);
         const uint64_t mask = soak::Mask(model.width[row]);
         if (item == 0) model.value[row] = 0;
         if (item == 1) model.value[row] = mask;
         if (item == 2) model.value[row] ^= mask;
-        Barrier();
+        Barrier(button);
     }
 
     void KeypadEntry() {
@@ -560,8 +604,7 @@ private:
         Say("keypad on " + std::to_string(::GetDlgCtrlID(box)) + (model.keypad ? "" : " (option off)"));
         Click(box);
         if (!model.keypad) {
-            guitest::WaitUntil([&] { return m_program.Focused() == box; }, 3000);
-            Barrier();
+            Barrier(box);
             return;
         }
         HWND keypad = WaitForDialogWith(IDC_KEYPAD_OK);
@@ -608,9 +651,11 @@ private:
         if (!about) return;
         guitest::PressKey(VK_F1);  // nothing inside
         const int end = Below(3);
-        if (end == 2) ::PostMessageW(about, WM_COMMAND, IDOK, 0);
+        Say(end == 0 ? "F1, Enter" : end == 1 ? "F1, Esc" : "F1, OK clicked");
+        // The F1 is still queued: a close by a posted command would come before it.
+        if (end == 2) Click(::GetDlgItem(about, IDOK));
         else guitest::PressKey(end == 0 ? VK_RETURN : VK_ESCAPE);
-        guitest::WaitForWindowGone(about);
+        if (!guitest::WaitForWindowGone(about)) ADD_FAILURE() << Where() << ": About stayed open";
         Barrier();
     }
 
@@ -622,8 +667,8 @@ private:
             HWND list = ::GetDlgItem(w.hwnd, 1118);
             return w.className == L"#32770" && list && ::GetClassNameW(list, name, 64) && std::wstring(name) == L"SysListView32";
         });
-        if (!table) {
-            ADD_FAILURE() << Where() << ": no code table";
+        if (!table || !guitest::WaitUntil([&] { return ::GetAncestor(m_program.Focused(), GA_ROOT) == table; }, 3000)) {
+            ADD_FAILURE() << Where() << ": no code table with the focus";
             return;
         }
         guitest::PressKey(VK_DOWN);
@@ -648,6 +693,8 @@ private:
     HWND m_lastClicked = nullptr;
     DWORD m_lastClickTime = 0;
     RECT m_minimum = {};
+    bool m_verbose = EnvNumber("TRELVIK_SOAK_VERBOSE", 0) != 0;
+    unsigned m_kindsSeen = 0;
 };
 
 TEST(RandomUse, EveryActionKeepsTheRowsAsTheModelSays) {
@@ -666,21 +713,42 @@ TEST(RandomUse, EveryActionKeepsTheRowsAsTheModelSays) {
     ASSERT_TRUE(program.Start());
     ASSERT_TRUE(program.BringToFront());
     ASSERT_TRUE(run.Check());
-    const soak::ProcessObjects before = soak::ReadProcessObjects(program.Process(), program.ProcessId());
 
-    unsigned long step = 1;
-    for (; step <= actions; ++step) {
+    // The first use of each dialog, menu and message box fills the system's caches (icons,
+    // fonts, brushes): the count that use must not raise is taken once every kind of action has
+    // run.
+    auto objects = [&] {
+        guitest::Pump(200);
+        return soak::ReadProcessObjects(program.Process(), program.ProcessId());
+    };
+    soak::ProcessObjects warm;
+    unsigned long warmStep = 0;
+    for (unsigned long step = 1; step <= actions; ++step) {
         if (!run.Step(static_cast<int>(step))) break;
+        if (!warmStep && run.EveryKindSeen()) {
+            warm = objects();
+            warmStep = step;
+        }
+        if (step % 50 == 0 && EnvNumber("TRELVIK_SOAK_VERBOSE", 0)) {
+            std::printf("objects after %lu: %s\n", step, objects().Describe().c_str());
+        }
     }
     ASSERT_FALSE(::testing::Test::HasFailure()) << "replay with: scripts/soak.sh " << actions << " " << seed;
 
-    // Let go of caches the controls fill lazily before the count at the end.
-    guitest::Pump(200);
-    const soak::ProcessObjects after = soak::ReadProcessObjects(program.Process(), program.ProcessId());
-    std::printf("after %lu actions (seed %lu):\n  start: %s\n  end:   %s\n", actions, seed, before.Describe().c_str(),
-                after.Describe().c_str());
-    EXPECT_LE(after.gdiObjects, before.gdiObjects) << "GDI objects grew";
-    EXPECT_LE(after.windows, before.windows) << "windows grew";
+    const soak::ProcessObjects end = objects();
+    std::printf("%lu actions (seed %lu):\n  every kind of action done at step %lu: %s\n  end: %s\n", actions,
+                seed, warmStep, warmStep ? warm.Describe().c_str() : "-", end.Describe().c_str());
+    ASSERT_NE(0u, warmStep) << "too few actions to see every kind";
+    ASSERT_NE(-1, end.gdiObjects) << "the GDI handle table is not readable";
+    // A couple of short-lived objects (a caret, a tooltip's brush) come and go; a leak in any
+    // action grows with the number of times it runs.
+    EXPECT_LE(end.gdiObjects, warm.gdiObjects + 2) << "GDI objects grew";
+    EXPECT_LE(end.windows, warm.windows) << "windows grew";
+    if (warm.workingSet) {
+        std::printf("  working set: %+.1f %%\n",
+                    100.0 * (static_cast<double>(end.workingSet) - static_cast<double>(warm.workingSet)) /
+                        static_cast<double>(warm.workingSet));
+    }
 
     guitest::PressKey(VK_ESCAPE);
     ASSERT_TRUE(program.WaitForExit());
