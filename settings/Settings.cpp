@@ -35,8 +35,8 @@ int ToggleKeypadOption(Profile& profile, int current) {
 }
 
 int ReadRowWidth(Profile& profile, int row) {
-  int width = profile.GetInt(kMainSection, RowWidthKey(row).c_str(), kDefaultRowWidth);
-  return std::clamp(width, kMinRowWidth, kMaxRowWidth);
+  const int width = profile.GetInt(kMainSection, RowWidthKey(row).c_str(), kDefaultRowWidth);
+  return width >= kMinRowWidth && width <= kMaxRowWidth ? width : kDefaultRowWidth;
 }
 
 void WriteRowWidth(Profile& profile, int row, int width) {

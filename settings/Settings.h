@@ -12,8 +12,8 @@ int ReadKeypadOption(Profile& profile);
 // 0 becomes 1, anything else 0; the new state is written at once and returned.
 int ToggleKeypadOption(Profile& profile, int current);
 
-// Width of row 0..4 ("Main"/"B<row>"): 8 when missing, and a hand-edited value outside 2..64 is
-// brought to the nearer limit so that nothing downstream ever sees it.
+// Width of row 0..4 ("Main"/"B<row>"): 8 when missing, and a hand-edited value outside 2..64 reads
+// as 8 too, so that nothing downstream ever sees it.
 int ReadRowWidth(Profile& profile, int row);
 void WriteRowWidth(Profile& profile, int row, int width);
 

@@ -48,13 +48,15 @@ TEST(Settings, EachSettingReadsItsOwnKey) {
   EXPECT_EQ(other.height, 4);
 }
 
-TEST(Settings, RowWidthsOutsideTwoToSixtyFourAreBroughtToTheNearerLimit) {
+TEST(Settings, RowWidthsOutsideTwoToSixtyFourReadAsTheDefaultEight) {
   struct Case {
     const char* stored;
     int width;
   } cases[] = {
-      {"99", 64}, {"65", 64}, {"64", 64}, {"63", 63}, {"3", 3},   {"2", 2},
-      {"1", 2},   {"0", 2},   {"-3", 2},  {"abc", 2}, {"2147483647", 64},
+      {"99", 8},  {"65", 8},  {"64", 64}, {"63", 63},  {"3", 3},          {"2", 2},
+      {"1", 8},   {"0", 8},   {"-3", 8},  {"abc", 8},  {"2147483647", 8}, {"-2147483648", 8},
+      {"4294967312", 16},  // wraps to 16 in the profile reader, which is in range
+      {"+16", 16}, {"0x10", 16}, {" 12 ", 12},
   };
   for (const Case& c : cases) {
     MemoryProfile profile(std::string("[Main]\r\nB3=") + c.stored + "\r\n");
