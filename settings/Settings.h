@@ -29,6 +29,16 @@ struct WindowGeometry {
 WindowGeometry ReadWindowGeometry(Profile& profile, const char* section);
 // A stored size of 10 or less (nothing stored, or negative) means: keep the designed size, centred.
 bool ShouldRestoreGeometry(const WindowGeometry& geometry);
+// Edges of a rectangle on the screen; right and bottom lie just outside it.
+struct ScreenRect {
+  int left, top, right, bottom;
+};
+// The stored rectangle's edges. A hand-edited file can hold any numbers: right and bottom are
+// formed without overflow and held to the int range.
+ScreenRect GeometryRect(const WindowGeometry& geometry);
+// True when the rectangle shares at least one pixel with one of the areas (the monitors' work
+// areas): a stored place that touches none, say on a monitor since removed, is not used.
+bool TouchesAnyArea(const ScreenRect& rect, const ScreenRect* areas, int count);
 // Edges beyond the left or top of the screen are stored at 0, the window being shorter by that part.
 void WriteWindowGeometry(Profile& profile, const char* section, int left, int top, int right,
                          int bottom);
