@@ -103,6 +103,35 @@ BEGIN_MESSAGE_MAP(CTrelvikDlg, CDialog)
     ON_CONTROL_RANGE(EN_KILLFOCUS, IDC_DEC3, IDC_DEC3, &CTrelvikDlg::OnDecKillFocus)
     ON_CONTROL_RANGE(EN_KILLFOCUS, IDC_HEX4, IDC_HEX4, &CTrelvikDlg::OnHexKillFocus)
     ON_CONTROL_RANGE(EN_KILLFOCUS, IDC_DEC4, IDC_DEC4, &CTrelvikDlg::OnDecKillFocus)
+    ON_CONTROL_RANGE(BN_CLICKED, IDC_WIDTH0, IDC_WIDTH0, &CTrelvikDlg::OnWidthButton)
+    ON_CONTROL_RANGE(BN_CLICKED, IDC_BIN0, IDC_BIN0, &CTrelvikDlg::OnBinButton)
+    ON_CONTROL_RANGE(BN_CLICKED, IDC_WIDTH1, IDC_WIDTH1, &CTrelvikDlg::OnWidthButton)
+    ON_CONTROL_RANGE(BN_CLICKED, IDC_BIN1, IDC_BIN1, &CTrelvikDlg::OnBinButton)
+    ON_CONTROL_RANGE(BN_CLICKED, IDC_WIDTH2, IDC_WIDTH2, &CTrelvikDlg::OnWidthButton)
+    ON_CONTROL_RANGE(BN_CLICKED, IDC_BIN2, IDC_BIN2, &CTrelvikDlg::OnBinButton)
+    ON_CONTROL_RANGE(BN_CLICKED, IDC_WIDTH3, IDC_WIDTH3, &CTrelvikDlg::OnWidthButton)
+    ON_CONTROL_RANGE(BN_CLICKED, IDC_BIN3, IDC_BIN3, &CTrelvikDlg::OnBinButton)
+    ON_CONTROL_RANGE(BN_CLICKED, IDC_WIDTH4, IDC_WIDTH4, &CTrelvikDlg::OnWidthButton)
+    ON_CONTROL_RANGE(BN_CLICKED, IDC_BIN4, IDC_BIN4, &CTrelvikDlg::OnBinButton)
+    ON_CONTROL_RANGE(BN_CLICKED, IDC_ROWMENU0, IDC_ROWMENU0, &CTrelvikDlg::OnRowMenuButton)
+    ON_CONTROL_RANGE(BN_CLICKED, IDC_ROWMENU1, IDC_ROWMENU1, &CTrelvikDlg::OnRowMenuButton)
+    ON_CONTROL_RANGE(BN_CLICKED, IDC_ROWMENU2, IDC_ROWMENU2, &CTrelvikDlg::OnRowMenuButton)
+    ON_CONTROL_RANGE(BN_CLICKED, IDC_ROWMENU3, IDC_ROWMENU3, &CTrelvikDlg::OnRowMenuButton)
+    ON_CONTROL_RANGE(BN_CLICKED, IDC_ROWMENU4, IDC_ROWMENU4, &CTrelvikDlg::OnRowMenuButton)
+    ON_COMMAND(ID_ROW_CLEAR, &CTrelvikDlg::OnRowClear)
+    ON_COMMAND(ID_ROW_FILL, &CTrelvikDlg::OnRowFill)
+    ON_COMMAND(ID_ROW_INVERT, &CTrelvikDlg::OnRowInvert)
+    // Commands 0 to 9, in this order.
+    ON_CONTROL_RANGE(BN_CLICKED, IDC_SHL, IDC_SHL, &CTrelvikDlg::OnCommandButton)
+    ON_CONTROL_RANGE(BN_CLICKED, IDC_SHR, IDC_SHR, &CTrelvikDlg::OnCommandButton)
+    ON_CONTROL_RANGE(BN_CLICKED, IDC_AND, IDC_AND, &CTrelvikDlg::OnCommandButton)
+    ON_CONTROL_RANGE(BN_CLICKED, IDC_OR, IDC_OR, &CTrelvikDlg::OnCommandButton)
+    ON_CONTROL_RANGE(BN_CLICKED, IDC_XOR, IDC_XOR, &CTrelvikDlg::OnCommandButton)
+    ON_CONTROL_RANGE(BN_CLICKED, IDC_COPY, IDC_COPY, &CTrelvikDlg::OnCommandButton)
+    ON_CONTROL_RANGE(BN_CLICKED, IDC_ADD, IDC_ADD, &CTrelvikDlg::OnCommandButton)
+    ON_CONTROL_RANGE(BN_CLICKED, IDC_SUB, IDC_SUB, &CTrelvikDlg::OnCommandButton)
+    ON_CONTROL_RANGE(BN_CLICKED, IDC_MUL, IDC_MUL, &CTrelvikDlg::OnCommandButton)
+    ON_CONTROL_RANGE(BN_CLICKED, IDC_DIV, IDC_DIV, &CTrelvikDlg::OnCommandButton)
 END_MESSAGE_MAP()
 
 CTrelvikDlg::CTrelvikDlg()
@@ -168,7 +197,20 @@ BOOL CTrelvikDlg::OnInitDialog() {
 
 // The dialog has no default button, so Enter arrives here. Moving on commits a typed HEX or DEC
 // text through the box's EN_KILLFOCUS.
+//
+// Enter on a focused push button clicks it. The dialog manager does that itself once the button
+// is its default button, but Wine's does not make a push button the default one when it got the
+// focus at the start (row 0's width button) or from a mouse click, so Enter there arrives as IDOK;
+// such a button is clicked here, and the program behaves the same on both systems.
 void CTrelvikDlg::OnOK() {
+    HWND focus = ::GetFocus();
+    const bool onPushButton =
+        focus && ::IsChild(m_hWnd, focus) &&
+        (::SendMessageW(focus, WM_GETDLGCODE, 0, 0) & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON)) != 0;
+    if (onPushButton) {
+        ::SendMessageW(focus, BM_CLICK, 0, 0);
+        return;
+    }
     SendMessage(WM_NEXTDLGCTL, 0, 0);
 }
 

@@ -30,9 +30,26 @@ protected:
     void OnHexKillFocus(UINT id);
     void OnDecKillFocus(UINT id);
     LRESULT OnRowEdited(WPARAM wParam, LPARAM lParam);
+    // void OnWidthButton(UINT id)   -- the width buttons of the five rows
+    void OnWidthButton(UINT id);
+    // void OnBinButton(UINT id)     -- the BIN buttons of the five rows
+    void OnBinButton(UINT id);
+
+    // Command area: the ten command buttons and their routine.
+    void OnCommandButton(UINT id);
+    void RunCommandNumber(int number);
+
+    // Row popup menu: the "x" buttons and the three items, which act on the menu row.
+    void OnRowMenuButton(UINT id);
+    void ShowRowMenu(int row);
+    void OnRowClear();
+    void OnRowFill();
+    void OnRowInvert();
 
 private:
     void SyncRow(int source, int row);
+    void EditRowWidth(int row);
+    void EditRowBits(int row);
 
     CMenu* m_pSysMenu;
     UINT_PTR m_nHelpTimer;

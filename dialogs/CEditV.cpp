@@ -5,14 +5,33 @@
 
 BEGIN_MESSAGE_MAP(CEditV, CEdit)
     ON_WM_LBUTTONDOWN()
+    ON_WM_LBUTTONDBLCLK()
 END_MESSAGE_MAP()
 
-// The flag is read here, at every click, so toggling the option acts on the very next click.
+// The flag is read at every click, so toggling the option acts on the very next click.
+bool CEditV::KeypadOptionOn() const {
+    return m_pKeypadOption && *m_pKeypadOption != 0;
+}
+
 void CEditV::OnLButtonDown(UINT nFlags, CPoint point) {
-    if (!m_pKeypadOption || *m_pKeypadOption == 0) {
+    if (!KeypadOptionOn()) {
         CEdit::OnLButtonDown(nFlags, point);
         return;
     }
+    EnterWithKeypad();
+}
+
+// Two clicks close together in time and place give a down and then a double click, not two
+// downs: without this the second click of a user who clicks again soon would not open the keypad.
+void CEditV::OnLButtonDblClk(UINT nFlags, CPoint point) {
+    if (!KeypadOptionOn()) {
+        CEdit::OnLButtonDblClk(nFlags, point);
+        return;
+    }
+    EnterWithKeypad();
+}
+
+void CEditV::EnterWithKeypad() {
     // Focus first: the box that had the focus loses it now and commits what was typed into it,
     // before the keypad opens; when the keypad closes, the focus comes back to this box.
     SetFocus();

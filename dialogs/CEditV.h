@@ -2,6 +2,9 @@
 // left click opens the on-screen keypad (CVirtKey) instead of placing the caret; an accepted
 // entry replaces the box's text and is announced with UM_ROW_EDITED. While the option is off the
 // box is a plain edit control.
+//
+// A quick second click on the box arrives as a double click; while the option is on it opens the
+// keypad as a single click does, while it is off it stays the edit's own word selection.
 #pragma once
 
 #include "core/TextForms.h"
@@ -18,6 +21,13 @@ public:
 protected:
     // void OnLButtonDown(UINT nFlags, CPoint point)
     void OnLButtonDown(UINT nFlags, CPoint point);
+    // void OnLButtonDblClk(UINT nFlags, CPoint point)
+    void OnLButtonDblClk(UINT nFlags, CPoint point);
+
+private:
+    bool KeypadOptionOn() const;
+    // Runs the keypad; an accepted entry replaces the text and is announced.
+    void EnterWithKeypad();
 
     DECLARE_MESSAGE_MAP()
 };

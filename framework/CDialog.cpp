@@ -1,5 +1,7 @@
 #include "framework/CDialog.h"
 
+#include <cstring>
+
 #include "framework/CWinApp.h"
 
 namespace {
@@ -59,6 +61,20 @@ bool ReturnsValueDirectly(UINT message) {
     }
 }
 
+// DS_CENTER, DS_CENTERMOUSE and DS_ABSALIGN say where the dialog goes; a template without them
+// only gives a place relative to the owner's corner. An extended template keeps its style after
+// the version, signature, help ID and extended style.
+bool TemplatePlacesItself(HINSTANCE instance, UINT templateId) {
+    HRSRC found = ::FindResourceW(instance, MAKEINTRESOURCEW(templateId), MAKEINTRESOURCEW(5));
+    HGLOBAL loaded = found ? ::LoadResource(instance, found) : nullptr;
+    const auto* data = loaded ? static_cast<const BYTE*>(::LockResource(loaded)) : nullptr;
+    if (!data || ::SizeofResource(instance, found) < 16) return true;
+    DWORD style = 0;
+    const bool extended = reinterpret_cast<const WORD*>(data)[1] == 0xFFFF;
+    memcpy(&style, data + (extended ? 12 : 0), sizeof style);
+    return (style & (DS_CENTER | DS_CENTERMOUSE | DS_ABSALIGN)) != 0;
+}
+
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CDialog, CWnd)
@@ -70,15 +86,14 @@ CDialog::CDialog(UINT templateId, CWnd* parent) : m_templateId(templateId), m_pP
 
 HWND CDialog::FindOwner() const {
     if (m_pParentWnd) return m_pParentWnd->GetSafeHwnd();
-    CWnd* main = AfxGetMainWnd();
-    if (main == this) return nullptr;
-    if (main && main->m_hWnd && ::IsWindow(main->m_hWnd)) return main->m_hWnd;
-    return ::GetActiveWindow();
+    if (AfxGetMainWnd() == this) return nullptr;
+    return AfxGetModalOwner();
 }
 
 INT_PTR CDialog::DoModal() {
     if (m_hWnd) return -1;
     const HWND owner = FindOwner();
+    m_centreOnOwner = !TemplatePlacesItself(AfxGetInstanceHandle(), m_templateId);
     ModalFilterScope filter;
     CDialog* const outer = g_creating;
     g_creating = this;
@@ -107,8 +122,17 @@ INT_PTR CALLBACK CDialog::DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPA
     LRESULT result = 0;
     BOOL handled;
     if (message == WM_INITDIALOG) {
+        RECT before = {};
+        ::GetWindowRect(hwnd, &before);
         result = dialog->OnInitDialog();
         handled = TRUE;
+        // A modal dialog opens centred over its owner unless its template or its own
+        // initialisation placed it.
+        RECT after = {};
+        ::GetWindowRect(hwnd, &after);
+        if (dialog->m_centreOnOwner && after.left == before.left && after.top == before.top) {
+            dialog->CenterWindow();
+        }
     } else {
         handled = dialog->OnWndMsg(message, wParam, lParam, &result);
     }

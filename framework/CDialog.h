@@ -8,8 +8,9 @@ public:
     explicit CDialog(UINT templateId, CWnd* parent = nullptr);
 
     // Runs the dialog; returns the EndDialog result, or -1 if it could not be created.
-    // With no parent the owner is the application's main window while that is a window, else the
-    // thread's active window; the main window's own dialog has no owner.
+    // With no parent the owner is the window the user is in (AfxGetModalOwner); the main window's
+    // own dialog has no owner. A template that does not place the dialog itself (DS_CENTER ...)
+    // opens centred over the owner, unless OnInitDialog moved the window.
     virtual INT_PTR DoModal();
 
     // Base: loads the controls from the members (UpdateData(FALSE)); TRUE lets the system focus
@@ -37,6 +38,7 @@ private:
     // Set while DefDlgProcW is asked for the default of m_passMessage: it calls DialogProc with
     // that message first, which must then step aside.
     bool m_passToDefault = false;
+    bool m_centreOnOwner = false;
     UINT m_passMessage = 0;
 
     DECLARE_MESSAGE_MAP()

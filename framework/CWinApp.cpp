@@ -58,10 +58,16 @@ CString AfxGetAppName() {
 // The program hosts no ActiveX controls: there is nothing to enable.
 void AfxEnableControlContainer() {}
 
-int AfxMessageBox(const char* text, UINT type, UINT) {
+// Owning a box by the main window while a dialog of it is open would leave that dialog usable
+// behind the box: the owner is the popup the user works in.
+HWND AfxGetModalOwner() {
     CWnd* main = AfxGetMainWnd();
-    HWND owner = main && main->m_hWnd && ::IsWindow(main->m_hWnd) ? main->m_hWnd : ::GetActiveWindow();
-    return ::MessageBoxW(owner, ToUtf16(text).c_str(), ToUtf16(AfxGetAppName()).c_str(), type);
+    if (main && main->m_hWnd && ::IsWindow(main->m_hWnd)) return ::GetLastActivePopup(main->m_hWnd);
+    return ::GetActiveWindow();
+}
+
+int AfxMessageBox(const char* text, UINT type, UINT) {
+    return ::MessageBoxW(AfxGetModalOwner(), ToUtf16(text).c_str(), ToUtf16(AfxGetAppName()).c_str(), type);
 }
 
 // The application object's InitInstance is the whole program: it runs the main dialog modally and

@@ -28,5 +28,9 @@ HINSTANCE AfxGetInstanceHandle();
 // The program file's name without its extension: the caption of AfxMessageBox.
 CString AfxGetAppName();
 void AfxEnableControlContainer();
-// Owned by the main window while it is a window, else by the active window; helpId is unused.
+// The window the user is in, which owns a message box or a dialog opened without a parent: the
+// main window's last active popup (an open modal dialog, else the main window itself) while the
+// main window is a window, else the thread's active window.
+HWND AfxGetModalOwner();
+// Owned by AfxGetModalOwner(); helpId is unused.
 int AfxMessageBox(const char* text, UINT type = MB_OK, UINT helpId = 0);

@@ -72,7 +72,16 @@ BOOL CWnd::SubclassWindow(HWND hwnd) {
     if (!hwnd || m_hWnd || !::IsWindow(hwnd) || FromHandlePermanent(hwnd)) return FALSE;
     BindPermanent(hwnd);
     PreSubclassWindow();
-    m_superProc = reinterpret_cast<WNDPROC>(::GetWindowLongPtrW(hwnd, GWLP_WNDPROC));
+    // A window we let go of while someone else's procedure sat above ours still has ours in its
+    // chain (at the top again, or under theirs). Calling on the current procedure would then call
+    // ourselves without end: the real one below is the procedure remembered on the window.
+    const auto current = reinterpret_cast<WNDPROC>(::GetWindowLongPtrW(hwnd, GWLP_WNDPROC));
+    const auto below = reinterpret_cast<WNDPROC>(::RemovePropW(hwnd, kSuperProperty));
+    if (below && below != current) {
+        m_superProc = below;
+        return TRUE;
+    }
+    m_superProc = current;
     ::SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&CWnd::SubclassProc));
     return TRUE;
 }
@@ -425,6 +434,10 @@ void CWnd::OnTimer(UINT_PTR) {
 }
 
 void CWnd::OnLButtonDown(UINT, CPoint) {
+    Default();
+}
+
+void CWnd::OnLButtonDblClk(UINT, CPoint) {
     Default();
 }
 

@@ -102,6 +102,7 @@ protected:
     BOOL OnHelpInfo(HELPINFO* pHelpInfo);
     void OnTimer(UINT_PTR nIDEvent);
     void OnLButtonDown(UINT nFlags, CPoint point);
+    void OnLButtonDblClk(UINT nFlags, CPoint point);
     void OnMouseMove(UINT nFlags, CPoint point);
     BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
     BOOL OnEraseBkgnd(CDC* pDC);

@@ -122,6 +122,9 @@ protected:                                                           \
 // void OnLButtonDown(UINT nFlags, CPoint point)
 #define ON_WM_LBUTTONDOWN() \
     {WM_LBUTTONDOWN, 0, 0, 0, ::HandlerSig::Mouse, ::HandlerOf<void(UINT, CPoint)>::Store(&ThisClass::OnLButtonDown)},
+// void OnLButtonDblClk(UINT nFlags, CPoint point)
+#define ON_WM_LBUTTONDBLCLK() \
+    {WM_LBUTTONDBLCLK, 0, 0, 0, ::HandlerSig::Mouse, ::HandlerOf<void(UINT, CPoint)>::Store(&ThisClass::OnLButtonDblClk)},
 // void OnMouseMove(UINT nFlags, CPoint point)
 #define ON_WM_MOUSEMOVE() \
     {WM_MOUSEMOVE, 0, 0, 0, ::HandlerSig::Mouse, ::HandlerOf<void(UINT, CPoint)>::Store(&ThisClass::OnMouseMove)},

@@ -269,3 +269,53 @@ TEST(Subclassing, UnsubclassAndTheObjectsEndGiveTheWindowItsProcedureBack) {
 }
 
 }  // namespace
+
+namespace {
+
+// Someone else's subclass above ours: calls on whatever procedure it found.
+WNDPROC g_foreignBelow = nullptr;
+LRESULT CALLBACK ForeignProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    return ::CallWindowProcW(g_foreignBelow, hwnd, message, wParam, lParam);
+}
+
+}  // namespace
+
+// We let go while a foreign procedure sits above ours, then bind a new object: whether the
+// foreign procedure has gone again or stays, the new object sees the clicks and the edit still
+// works (calling on our own procedure would recurse until the stack runs out).
+TEST(Subclassing, BindingAgainAfterAForeignSubclassCallsTheRealProcedure) {
+    for (const bool foreignLeaves : {true, false}) {
+        struct CRebindDlg : CEditsDlg {
+            bool foreignLeaves = true;
+            CClickEdit first, second;
+            BOOL OnInitDialog() override {
+                CEditsDlg::OnInitDialog();
+                HWND plain = ::GetDlgItem(m_hWnd, IDC_EDIT_PLAIN);
+                first.log = &log;
+                second.log = &log;
+                first.SubclassWindow(plain);
+                g_foreignBelow = reinterpret_cast<WNDPROC>(
+                    ::SetWindowLongPtrW(plain, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ForeignProc)));
+                first.UnsubclassWindow();
+                if (foreignLeaves) ::SetWindowLongPtrW(plain, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(g_foreignBelow));
+                second.SubclassWindow(plain);
+                return TRUE;
+            }
+        } dlg;
+        dlg.foreignLeaves = foreignLeaves;
+        std::wstring typed;
+        guitest::RunModal([&] { return dlg.DoModal(); }, [&] {
+            HWND hwnd = guitest::WaitForDialog(L"Subclass");
+            ASSERT_TRUE(hwnd);
+            guitest::ClickClient(::GetDlgItem(hwnd, IDC_EDIT_PLAIN), POINT{2, 3});
+            guitest::TypeText(L"ok");
+            guitest::WaitForUiIdle();
+            typed = guitest::DlgItemTextW(hwnd, IDC_EDIT_PLAIN);
+            guitest::PressKey(VK_ESCAPE);
+        });
+        const char* name = foreignLeaves ? "foreign procedure gone" : "foreign procedure stays";
+        EXPECT_EQ((std::vector<std::string>{"edit click 2,3 left"}), dlg.log.Events()) << name;
+        EXPECT_EQ(L"ok", typed) << name;
+        EXPECT_EQ(nullptr, dlg.second.m_hWnd) << name;  // let go when the window went
+    }
+}

@@ -423,3 +423,83 @@ TEST(CenterWindow, OnTheOwnerAndKeptInsideTheWorkArea) {
 }
 
 }  // namespace
+
+namespace {
+
+// The main window (moved to a known place) opens the inner dialog; the inner dialog's Open runs
+// `fromInner`. The script sees the inner dialog and may act while it is open.
+void RunInsideInner(CProbeDlg& outer, CProbeDlg& inner, const std::function<void(HWND, HWND)>& script) {
+    outer.onInit = [](CProbeDlg& d) { d.MoveWindow(200, 150, 400, 300); };
+    outer.onOpen = [&](CProbeDlg&) { inner.DoModal(); };
+    MainWindowScope scope(&outer);
+    guitest::RunModal([&] { return outer.DoModal(); }, [&] {
+        HWND outerHwnd = guitest::WaitForDialog(L"Plain");
+        ASSERT_TRUE(outerHwnd);
+        guitest::Click(::GetDlgItem(outerHwnd, IDC_OPEN));
+        HWND innerHwnd = guitest::WaitForDialog(L"Inner");
+        ASSERT_TRUE(innerHwnd);
+        script(outerHwnd, innerHwnd);
+        if (::IsWindow(innerHwnd)) ::PostMessageW(innerHwnd, WM_COMMAND, IDCANCEL, 0);
+        guitest::WaitForWindowGone(innerHwnd);
+        guitest::WaitForUiIdle();
+        ::PostMessageW(outerHwnd, WM_COMMAND, IDCANCEL, 0);
+    });
+}
+
+}  // namespace
+
+TEST(DoModal, ADialogThatDoesNotPlaceItselfOpensCentredOverItsOwner) {
+    CProbeDlg outer, inner(IDD_INNER);
+    RECT outerRect = {}, innerRect = {};
+    RunInsideInner(outer, inner, [&](HWND outerHwnd, HWND innerHwnd) {
+        ::GetWindowRect(outerHwnd, &outerRect);
+        ::GetWindowRect(innerHwnd, &innerRect);
+    });
+    EXPECT_TRUE(SameCentre(outerRect, innerRect));
+}
+
+TEST(DoModal, ADialogThatMovesItselfKeepsItsPlace) {
+    CProbeDlg outer, inner(IDD_INNER);
+    inner.onInit = [](CProbeDlg& d) { d.SetWindowPos(nullptr, 30, 40, 0, 0, SWP_NOSIZE | SWP_NOZORDER); };
+    RECT innerRect = {};
+    RunInsideInner(outer, inner, [&](HWND, HWND innerHwnd) { ::GetWindowRect(innerHwnd, &innerRect); });
+    EXPECT_EQ(30, innerRect.left);
+    EXPECT_EQ(40, innerRect.top);
+}
+
+// A box or a dialog raised inside an open dialog belongs to that dialog, not to the (already
+// disabled) main window: otherwise the dialog behind it would stay usable.
+TEST(DoModal, BoxesAndDialogsWithoutAParentBelongToTheDialogTheUserIsIn) {
+    CProbeDlg outer, inner(IDD_INNER);
+    CProbeDlg third(IDD_PLAIN);
+    int answer = 0;
+    HWND boxOwner = nullptr, thirdOwner = nullptr, innerSeen = nullptr;
+    bool innerEnabledUnderBox = true, innerEnabledUnderThird = true;
+    inner.onOpen = [&](CProbeDlg&) {
+        answer = AfxMessageBox("Unable to open hyperlink:\n\nx", MB_ICONEXCLAMATION);
+        third.DoModal();
+    };
+    RunInsideInner(outer, inner, [&](HWND, HWND innerHwnd) {
+        innerSeen = innerHwnd;
+        guitest::Click(::GetDlgItem(innerHwnd, IDC_OPEN));
+        const guitest::MessageBoxSeen box = guitest::WaitForMessageBox(L"gui_framework");
+        ASSERT_TRUE(box.hwnd);
+        boxOwner = ::GetWindow(box.hwnd, GW_OWNER);
+        innerEnabledUnderBox = ::IsWindowEnabled(innerHwnd) != FALSE;
+        guitest::AnswerMessageBox(box.hwnd, IDOK);
+        HWND thirdHwnd = guitest::WaitForWindow([&](HWND w) {
+            return w != innerHwnd && ::GetWindow(w, GW_OWNER) != nullptr && guitest::TextW(w) == L"Plain";
+        });
+        ASSERT_TRUE(thirdHwnd);
+        thirdOwner = ::GetWindow(thirdHwnd, GW_OWNER);
+        innerEnabledUnderThird = ::IsWindowEnabled(innerHwnd) != FALSE;
+        ::PostMessageW(thirdHwnd, WM_COMMAND, IDCANCEL, 0);
+        guitest::WaitForWindowGone(thirdHwnd);
+    });
+    ASSERT_NE(nullptr, innerSeen);
+    EXPECT_EQ(IDOK, answer);
+    EXPECT_EQ(innerSeen, boxOwner);
+    EXPECT_FALSE(innerEnabledUnderBox);
+    EXPECT_EQ(innerSeen, thirdOwner);
+    EXPECT_FALSE(innerEnabledUnderThird);
+}

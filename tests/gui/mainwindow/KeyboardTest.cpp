@@ -81,6 +81,65 @@ TEST(MainWindowKeyboard, EnterMovesOnAndCommitsTypedText) {
     ExpectRow(program, 1, L"11111111", L"FF", L"255");
     for (int row = 2; row < kRowCount; ++row) ExpectRow(program, row, L"00000000", L"0", L"0");
     EXPECT_TRUE(program.IsRunning());
+
+    // A second Enter clicks "+": row 0, A and C alike, becomes 300 + 5 cut to eight bits.
+    guitest::PressKey(VK_RETURN);
+    ASSERT_TRUE(program.WaitForText(IDC_DEC0, L"49"));
+    ExpectRow(program, 0, L"00110001", L"31", L"49");
+    EXPECT_TRUE(program.WaitForFocus(IDC_ADD));
+}
+
+// The width button of row 0 has the focus at the start without being the default button under
+// Wine: Enter still clicks it and opens the row's width dialog.
+TEST(MainWindowKeyboard, EnterAtTheStartOpensTheFirstRowsWidthDialog) {
+    Program program;
+    ASSERT_TRUE(program.Start());
+    ASSERT_TRUE(program.WaitForFocus(IDC_WIDTH0));
+    ASSERT_TRUE(program.BringToFront());
+    guitest::PressKey(VK_RETURN);
+    HWND dialog = program.WaitForDialog(L"");
+    ASSERT_TRUE(dialog);
+    EXPECT_TRUE(::GetDlgItem(dialog, 1029)) << "not the width dialog";
+    wchar_t shown[16] = {};
+    ::SendMessageW(::GetDlgItem(dialog, 1028), WM_GETTEXT, 16, reinterpret_cast<LPARAM>(shown));
+    EXPECT_STREQ(L"8", shown) << "the width of row 0";
+    guitest::PressKey(VK_ESCAPE);
+    ASSERT_TRUE(guitest::WaitForWindowGone(dialog));
+    EXPECT_TRUE(program.IsRunning());
+}
+
+// Enter on a push button that has the focus clicks it, also when the dialog manager has not made
+// that button its default one (as after a mouse click), so that Enter arrives as IDOK.
+TEST(MainWindowKeyboard, EnterOnAFocusedPushButtonClicksIt) {
+    Program program;
+    ASSERT_TRUE(program.Start());
+    ASSERT_TRUE(program.BringToFront());
+
+    // A mouse click on "x", the popup closed without a choice, then Enter: the popup again.
+    ASSERT_TRUE(guitest::Click(program.Control(IDC_ROWMENU2)));
+    HWND popup = program.WaitForPopupMenu();
+    ASSERT_TRUE(popup);
+    guitest::PressKey(VK_ESCAPE);
+    ASSERT_TRUE(guitest::WaitForWindowGone(popup));
+    ASSERT_TRUE(program.WaitForFocus(IDC_ROWMENU2));
+    guitest::PressKey(VK_RETURN);
+    popup = program.WaitForPopupMenu();
+    ASSERT_TRUE(popup);
+    guitest::PressKey(VK_ESCAPE);
+    ASSERT_TRUE(guitest::WaitForWindowGone(popup));
+    ExpectRow(program, 2, L"00000000", L"0", L"0");
+
+    // A mouse click on "+" runs it once, Enter once more: 0 + 1 + 1 in row 0 (A and C).
+    ASSERT_TRUE(guitest::Click(program.Control(IDC_CONSTANT)));
+    ASSERT_TRUE(program.WaitForFocus(IDC_CONSTANT));
+    guitest::TypeText(L"1");
+    ASSERT_TRUE(program.WaitForText(IDC_CONSTANT, L"1"));
+    ASSERT_TRUE(guitest::Click(program.Control(IDC_ADD)));
+    ASSERT_TRUE(program.WaitForText(IDC_DEC0, L"1"));
+    guitest::PressKey(VK_RETURN);
+    ASSERT_TRUE(program.WaitForText(IDC_DEC0, L"2"));
+    ExpectRow(program, 0, L"00000010", L"2", L"2");
+    EXPECT_TRUE(program.WaitForFocus(IDC_ADD));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstring>
 #include <vector>
 
 #include "framework/Cp1251.h"
@@ -292,8 +293,151 @@ INT_PTR RunModal(const std::function<INT_PTR()>& modal, const std::function<void
 MessageBoxSeen WaitForMessageBox(const wchar_t* caption, DWORD timeoutMs) {
     MessageBoxSeen seen;
     seen.hwnd = WaitForDialog(caption, timeoutMs);
-    if (seen.hwnd) seen.text = DlgItemTextW(seen.hwnd, 0xFFFF);
+    if (seen.hwnd) seen.text = MessageBoxText(seen.hwnd);
     return seen;
+}
+
+namespace {
+
+struct ChildSearch {
+    std::wstring text;
+    std::vector<int> buttons;
+};
+
+BOOL CALLBACK CollectBoxChild(HWND child, LPARAM lParam) {
+    auto* search = reinterpret_cast<ChildSearch*>(lParam);
+    const std::wstring name = ClassOf(child);
+    if (_wcsicmp(name.c_str(), L"Static") == 0) {
+        const std::wstring text = TextW(child);
+        if (!text.empty()) search->text += text;
+    } else if (_wcsicmp(name.c_str(), L"Button") == 0) {
+        search->buttons.push_back(::GetDlgCtrlID(child));
+    }
+    return TRUE;
+}
+
+ChildSearch SearchBox(HWND box) {
+    ChildSearch search;
+    ::EnumChildWindows(box, CollectBoxChild, reinterpret_cast<LPARAM>(&search));
+    return search;
+}
+
+}  // namespace
+
+std::wstring MessageBoxText(HWND box) {
+    return SearchBox(box).text;
+}
+
+std::vector<int> MessageBoxButtons(HWND box) {
+    return SearchBox(box).buttons;
+}
+
+namespace {
+
+BOOL CALLBACK FindIconStatic(HWND child, LPARAM lParam) {
+    if (_wcsicmp(ClassOf(child).c_str(), L"Static") == 0 &&
+        (::GetWindowLongW(child, GWL_STYLE) & SS_TYPEMASK) == SS_ICON) {
+        *reinterpret_cast<HWND*>(lParam) = child;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+// The pixels of a width x height image, top row first, as 0x00RRGGBB.
+class Pixels {
+public:
+    Pixels(int width, int height) : m_width(width), m_height(height) {
+        BITMAPINFO info = {};
+        info.bmiHeader.biSize = sizeof info.bmiHeader;
+        info.bmiHeader.biWidth = width;
+        info.bmiHeader.biHeight = -height;
+        info.bmiHeader.biPlanes = 1;
+        info.bmiHeader.biBitCount = 32;
+        info.bmiHeader.biCompression = BI_RGB;
+        HDC screen = ::GetDC(nullptr);
+        m_dc = ::CreateCompatibleDC(screen);
+        ::ReleaseDC(nullptr, screen);
+        m_bitmap = ::CreateDIBSection(m_dc, &info, DIB_RGB_COLORS, reinterpret_cast<void**>(&m_bits), nullptr, 0);
+        m_old = ::SelectObject(m_dc, m_bitmap);
+    }
+    ~Pixels() {
+        ::SelectObject(m_dc, m_old);
+        ::DeleteObject(m_bitmap);
+        ::DeleteDC(m_dc);
+    }
+    HDC Dc() const { return m_dc; }
+    DWORD At(int x, int y) const {
+        ::GdiFlush();
+        return m_bits[y * m_width + x] & 0xFFFFFF;
+    }
+    void Fill(COLORREF colour) {
+        HBRUSH brush = ::CreateSolidBrush(colour);
+        RECT all = {0, 0, m_width, m_height};
+        ::FillRect(m_dc, &all, brush);
+        ::DeleteObject(brush);
+    }
+
+private:
+    int m_width, m_height;
+    HDC m_dc = nullptr;
+    HBITMAP m_bitmap = nullptr;
+    HGDIOBJ m_old = nullptr;
+    DWORD* m_bits = nullptr;
+};
+
+// The expected icon is drawn on black and on white: where both agree it is opaque, and there the
+// screen must show the same colour.
+bool ShowsIcon(HWND box, LPCWSTR systemIcon) {
+    HWND iconStatic = nullptr;
+    ::EnumChildWindows(box, FindIconStatic, reinterpret_cast<LPARAM>(&iconStatic));
+    HICON icon = ::LoadIconW(nullptr, systemIcon);
+    if (!iconStatic || !icon) return false;
+    const int width = ::GetSystemMetrics(SM_CXICON);
+    const int height = ::GetSystemMetrics(SM_CYICON);
+    POINT origin = {0, 0};
+    ::ClientToScreen(iconStatic, &origin);
+
+    Pixels shown(width, height), onBlack(width, height), onWhite(width, height);
+    HDC screen = ::GetDC(nullptr);
+    ::BitBlt(shown.Dc(), 0, 0, width, height, screen, origin.x, origin.y, SRCCOPY);
+    ::ReleaseDC(nullptr, screen);
+    onBlack.Fill(RGB(0, 0, 0));
+    onWhite.Fill(RGB(255, 255, 255));
+    ::DrawIconEx(onBlack.Dc(), 0, 0, icon, width, height, 0, nullptr, DI_NORMAL);
+    ::DrawIconEx(onWhite.Dc(), 0, 0, icon, width, height, 0, nullptr, DI_NORMAL);
+
+    int compared = 0, differing = 0;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            if (onBlack.At(x, y) != onWhite.At(x, y)) continue;
+            ++compared;
+            if (shown.At(x, y) != onBlack.At(x, y)) ++differing;
+        }
+    }
+    return compared > width * height / 4 && differing * 50 <= compared;
+}
+
+}  // namespace
+
+// A box that has just appeared may not have painted yet.
+bool MessageBoxHasIcon(HWND box, LPCWSTR systemIcon) {
+    return WaitUntil([&] { return ShowsIcon(box, systemIcon); }, 2000);
+}
+
+bool SetClipboardText(const std::wstring& text) {
+    if (!::OpenClipboard(nullptr)) return false;
+    ::EmptyClipboard();
+    const size_t bytes = (text.size() + 1) * sizeof(wchar_t);
+    HGLOBAL memory = ::GlobalAlloc(GMEM_MOVEABLE, bytes);
+    bool stored = false;
+    if (memory) {
+        memcpy(::GlobalLock(memory), text.c_str(), bytes);
+        ::GlobalUnlock(memory);
+        stored = ::SetClipboardData(CF_UNICODETEXT, memory) != nullptr;
+        if (!stored) ::GlobalFree(memory);
+    }
+    ::CloseClipboard();
+    return stored;
 }
 
 bool AnswerMessageBox(HWND box, int buttonId) {

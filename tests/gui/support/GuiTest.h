@@ -22,6 +22,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "framework/CString.h"
 #include "framework/Win32.h"
@@ -85,9 +86,20 @@ INT_PTR RunModal(const std::function<INT_PTR()>& modal, const std::function<void
 // --- message boxes -------------------------------------------------------------------------
 struct MessageBoxSeen {
     HWND hwnd = nullptr;
-    std::wstring text;  // the box's text, control 0xFFFF
+    std::wstring text;  // the box's text (MessageBoxText)
 };
 MessageBoxSeen WaitForMessageBox(const wchar_t* caption, DWORD timeoutMs = kTimeoutMs);
+// The text of a message box of any process: its text static is 0xFFFF on Windows and 100 under
+// some Wine versions, so every static child with a text counts.
+std::wstring MessageBoxText(HWND box);
+// The box's push buttons, by ID, in child order.
+std::vector<int> MessageBoxButtons(HWND box);
+// Whether the box shows the system icon `systemIcon` (IDI_HAND, ...), compared by what is on the
+// screen: icon handles of another process cannot be compared.
+bool MessageBoxHasIcon(HWND box, LPCWSTR systemIcon);
+
+// --- clipboard -----------------------------------------------------------------------------
+bool SetClipboardText(const std::wstring& text);
 // Clicks the box's button `buttonId` (IDOK, IDYES, ...) and waits until the box is gone.
 bool AnswerMessageBox(HWND box, int buttonId);
 

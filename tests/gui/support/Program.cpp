@@ -317,6 +317,29 @@ HWND Program::WaitForDialog(const wchar_t* caption, DWORD timeoutMs) const {
     return found;
 }
 
+MessageBoxSeen Program::WaitForMessageBox(const wchar_t* caption, DWORD timeoutMs) const {
+    MessageBoxSeen seen;
+    seen.hwnd = WaitForDialog(caption, timeoutMs);
+    if (seen.hwnd) seen.text = MessageBoxText(seen.hwnd);
+    return seen;
+}
+
+bool Program::IsPopupMenuOpen() const {
+    WindowSearch search = {m_process.dwProcessId, L"#32768", nullptr, nullptr, nullptr};
+    if (m_process.hProcess) ::EnumWindows(FindProcessWindow, reinterpret_cast<LPARAM>(&search));
+    return search.found != nullptr;
+}
+
+HWND Program::WaitForPopupMenu(DWORD timeoutMs) const {
+    WindowSearch search = {m_process.dwProcessId, L"#32768", nullptr, nullptr, nullptr};
+    WaitUntil([&] {
+        if (m_process.hProcess) ::EnumWindows(FindProcessWindow, reinterpret_cast<LPARAM>(&search));
+        return search.found != nullptr;
+    }, timeoutMs);
+    if (!search.found) ADD_FAILURE() << "no popup menu of the program";
+    return search.found;
+}
+
 bool Program::BringToFront() {
     if (!m_window) return false;
     ::SetForegroundWindow(m_window);

@@ -80,6 +80,14 @@ public:
     HWND FindDialog(const wchar_t* caption) const;
     HWND WaitForDialog(const wchar_t* caption, DWORD timeoutMs = kTimeoutMs) const;
 
+    // A message box of the program while it is modal, found by caption; its text and buttons as
+    // MessageBoxText and MessageBoxButtons read them.
+    MessageBoxSeen WaitForMessageBox(const wchar_t* caption, DWORD timeoutMs = kTimeoutMs) const;
+    // The program's open popup menu window (#32768), or null (and a test failure) after the timeout.
+    HWND WaitForPopupMenu(DWORD timeoutMs = kTimeoutMs) const;
+    // True while any popup menu window of the program is visible.
+    bool IsPopupMenuOpen() const;
+
     // Makes the main window the foreground window, so that keys from SendInput reach it.
     bool BringToFront();
 

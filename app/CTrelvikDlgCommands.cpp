@@ -1,0 +1,35 @@
+// The command area: the ten command buttons run one routine with their command's number.
+#include "app/CTrelvikDlg.h"
+
+#include "app/DialogControlText.h"
+#include "core/Commands.h"
+#include "res/resource.h"
+
+namespace {
+
+constexpr char kBadNumberText[] = "Введите правильное число!";
+constexpr char kErrorCaption[] = "Ошибка!";
+
+}  // namespace
+
+void CTrelvikDlg::OnCommandButton(UINT id) {
+    for (int number = 0; number < kCommandCount; ++number) {
+        if (kCommandButtonIds[number] == static_cast<int>(id)) RunCommandNumber(number);
+    }
+}
+
+// The operand columns are read first, whatever the command; a typed row text has been committed
+// already, because the click moved the focus to the button.
+void CTrelvikDlg::RunCommandNumber(int number) {
+    UpdateData(TRUE);
+    const CommandKind kind = static_cast<CommandKind>(number);
+    const int boxId = CommandParameterBoxId(kind);
+    DialogControlText texts(*this);
+    const std::string parameterText = boxId != 0 ? texts.GetText(boxId) : std::string();
+    if (RunCommand(m_bank, texts, kind, parameterText) == CommandOutcome::Applied) return;
+
+    // A rejected count, or "/" by a constant that reads as 0 (which has no result): the box with
+    // the number to correct gets the focus, then the message. The register stays as it was.
+    if (boxId != 0) SendMessage(WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(::GetDlgItem(m_hWnd, boxId)), TRUE);
+    MessageBox(kBadNumberText, kErrorCaption, MB_OK | MB_ICONERROR);
+}

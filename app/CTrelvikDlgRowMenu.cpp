@@ -1,0 +1,41 @@
+// The row popup menu: each row's "x" button opens it; its items act on the row that opened it.
+#include "app/CTrelvikDlg.h"
+
+#include "app/DialogControlText.h"
+#include "core/RowControls.h"
+#include "core/RowOperations.h"
+#include "res/resource.h"
+
+void CTrelvikDlg::OnRowMenuButton(UINT id) {
+    for (int row = 0; row < kRowCount; ++row) {
+        if (kRowMenuButtonIds[row] == static_cast<int>(id)) ShowRowMenu(row);
+    }
+}
+
+// At the mouse pointer also when the button was pressed from the keyboard. The chosen item
+// arrives afterwards as a command of its own, so the menu row must be set before the popup runs.
+void CTrelvikDlg::ShowRowMenu(int row) {
+    CMenu menu;
+    if (!menu.LoadMenu(IDR_ROW_MENU)) return;
+    CMenu* popup = menu.GetSubMenu(0);
+    if (!popup) return;
+    m_bank.menuRow = row;
+    POINT at = {0, 0};
+    ::GetCursorPos(&at);
+    popup->TrackPopupMenu(0, at.x, at.y, this);
+}
+
+void CTrelvikDlg::OnRowClear() {
+    DialogControlText texts(*this);
+    ClearRow(m_bank, texts, m_bank.menuRow);
+}
+
+void CTrelvikDlg::OnRowFill() {
+    DialogControlText texts(*this);
+    FillRow(m_bank, texts, m_bank.menuRow);
+}
+
+void CTrelvikDlg::OnRowInvert() {
+    DialogControlText texts(*this);
+    InvertRow(m_bank, texts, m_bank.menuRow);
+}

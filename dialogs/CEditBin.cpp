@@ -1,0 +1,117 @@
+#include "dialogs/CEditBin.h"
+
+namespace {
+
+constexpr int kBitsPerGroup = 8;
+
+RECT ClientRectOf(HWND dialog, HWND control) {
+    RECT rect;
+    ::GetWindowRect(control, &rect);
+    ::MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&rect), 2);
+    return rect;
+}
+
+void MoveTo(HWND control, const RECT& rect) {
+    ::MoveWindow(control, rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, TRUE);
+}
+
+}  // namespace
+
+BEGIN_MESSAGE_MAP(CEditBin, CDialog)
+    ON_BN_CLICKED(IDC_EDIT_BIN_SAVE, &CEditBin::OnSave)
+    ON_BN_CLICKED(IDC_EDIT_BIN_SET_ALL, &CEditBin::OnSetAll)
+    ON_BN_CLICKED(IDC_EDIT_BIN_CLEAR_ALL, &CEditBin::OnClearAll)
+    ON_WM_HELPINFO()
+END_MESSAGE_MAP()
+
+CEditBin::CEditBin() : CDialog(IDD_EDIT_BIN) {}
+
+// The groups of the bytes the width does not use are hidden and the ones in use slide into
+// their places, so the rightmost box is always bit 0. Every box, hidden or greyed, still gets
+// its bit: Save reads all 64 back, so bits above the width survive the edit.
+BOOL CEditBin::OnInitDialog() {
+    CDialog::OnInitDialog();
+
+    CString caption;
+    caption.Format("Размер, бит: %d", m_width);
+    SetWindowText(caption);
+
+    const int groupsInUse = (m_width + kBitsPerGroup - 1) / kBitsPerGroup;
+    const int unusedPositions = kBitCount - kBitsPerGroup * groupsInUse;
+    if (m_width <= kBitsPerGroup) {
+        ::ShowWindow(::GetDlgItem(m_hWnd, IDC_EDIT_BIN_SET_ALL), SW_HIDE);
+        ::ShowWindow(::GetDlgItem(m_hWnd, IDC_EDIT_BIN_CLEAR_ALL), SW_HIDE);
+    }
+
+    const int aboveWidth = kBitCount - m_width;
+    if (aboveWidth > 0) {
+        RECT labelRects[kBitCount];
+        RECT checkRects[kBitCount];
+        for (int p = 0; p < kBitCount; ++p) {
+            labelRects[p] = ClientRectOf(m_hWnd, ::GetDlgItem(m_hWnd, kBitLabelIds[p]));
+            checkRects[p] = ClientRectOf(m_hWnd, ::GetDlgItem(m_hWnd, kBitCheckIds[p]));
+        }
+        for (int p = 0; p < aboveWidth; ++p) {
+            ::ShowWindow(::GetDlgItem(m_hWnd, kBitLabelIds[p]), SW_HIDE);
+            ::ShowWindow(::GetDlgItem(m_hWnd, kBitCheckIds[p]), SW_HIDE);
+        }
+        if (unusedPositions > 0) {
+            for (int p = unusedPositions; p < kBitCount; ++p) {
+                MoveTo(::GetDlgItem(m_hWnd, kBitLabelIds[p]), labelRects[p - unusedPositions]);
+                MoveTo(::GetDlgItem(m_hWnd, kBitCheckIds[p]), checkRects[p - unusedPositions]);
+            }
+            // One label's width of margin right of whatever ends further right: the "Отмена"
+            // button (one group) or the bit-0 label.
+            RECT cancel, bit0Label, window;
+            ::GetWindowRect(::GetDlgItem(m_hWnd, IDCANCEL), &cancel);
+            ::GetWindowRect(::GetDlgItem(m_hWnd, kBitLabelIds[kBitCount - 1]), &bit0Label);
+            GetWindowRect(&window);
+            const LONG right = (cancel.right > bit0Label.right ? cancel.right : bit0Label.right) +
+                               (bit0Label.right - bit0Label.left);
+            MoveWindow(window.left, window.top, right - window.left, window.bottom - window.top);
+        }
+        CenterWindow();
+        for (int p = unusedPositions; p < aboveWidth; ++p) {
+            for (const int id : {kBitLabelIds[p], kBitCheckIds[p]}) {
+                HWND control = ::GetDlgItem(m_hWnd, id);
+                ::EnableWindow(control, FALSE);
+                ::ShowWindow(control, SW_SHOW);
+            }
+        }
+    }
+
+    for (int p = 0; p < kBitCount; ++p) {
+        const bool set = (m_value >> (kBitCount - 1 - p)) & 1;
+        ::CheckDlgButton(m_hWnd, kBitCheckIds[p], set ? BST_CHECKED : BST_UNCHECKED);
+    }
+    return TRUE;
+}
+
+void CEditBin::OnOK() {
+    SendMessage(WM_NEXTDLGCTL, 0, 0);
+}
+
+void CEditBin::OnSave() {
+    m_value = 0;
+    for (int p = 0; p < kBitCount; ++p) {
+        if (::IsDlgButtonChecked(m_hWnd, kBitCheckIds[p]) == BST_CHECKED) m_value |= uint64_t{1} << (kBitCount - 1 - p);
+    }
+    EndDialog(IDOK);
+}
+
+void CEditBin::OnSetAll() {
+    CheckBitsInWidth(BST_CHECKED);
+}
+
+void CEditBin::OnClearAll() {
+    CheckBitsInWidth(BST_UNCHECKED);
+}
+
+void CEditBin::CheckBitsInWidth(UINT state) {
+    for (int p = kBitCount - m_width; p < kBitCount; ++p) ::CheckDlgButton(m_hWnd, kBitCheckIds[p], state);
+}
+
+// Handled and dropped, so that F1 here does not reach the main window's help.
+BOOL CEditBin::OnHelpInfo(HELPINFO*) {
+    return TRUE;
+}

@@ -1,0 +1,54 @@
+#include "dialogs/CInputInt.h"
+
+#include <string>
+
+#include "core/Commands.h"
+#include "res/resource.h"
+
+namespace {
+
+constexpr int kMinWidth = 2;
+constexpr int kMaxWidth = 64;
+
+}  // namespace
+
+BEGIN_MESSAGE_MAP(CInputInt, CDialog)
+    ON_BN_CLICKED(IDC_INPUT_INT_SAVE, &CInputInt::OnSave)
+    ON_WM_HELPINFO()
+END_MESSAGE_MAP()
+
+CInputInt::CInputInt() : CDialog(IDD_INPUT_INT) {}
+
+// The edit is the first tab stop: the system focuses it with the width selected, so typing
+// replaces it.
+BOOL CInputInt::OnInitDialog() {
+    CDialog::OnInitDialog();
+    m_text.Format("%u", m_value);
+    SetDlgItemText(IDC_INPUT_INT_TEXT, m_text);
+    return TRUE;
+}
+
+void CInputInt::OnOK() {
+    if (::GetFocus() == ::GetDlgItem(m_hWnd, IDC_INPUT_INT_TEXT)) {
+        OnSave();
+        return;
+    }
+    SendMessage(WM_NEXTDLGCTL, 0, 0);
+}
+
+// A paste can bring any text past the digits-only edit, so the text is read by the same rule as
+// every typed count.
+void CInputInt::OnSave() {
+    GetDlgItemText(IDC_INPUT_INT_TEXT, m_text);
+    m_value = TextToInt(std::string(m_text.GetString()));
+    if (m_value >= kMinWidth && m_value <= kMaxWidth) {
+        EndDialog(IDOK);
+        return;
+    }
+    MessageBox("Число должно быть от 2 до 64", "Ошибка!", MB_ICONERROR | MB_OK);
+}
+
+// Handled and dropped, so that F1 here does not reach the main window's help.
+BOOL CInputInt::OnHelpInfo(HELPINFO*) {
+    return TRUE;
+}

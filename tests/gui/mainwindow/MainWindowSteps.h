@@ -1,0 +1,85 @@
+// Steps of the main window tests that a user takes again and again: typing into a box, choosing
+// the operands, reading and comparing rows.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+
+#include "core/RowControls.h"
+#include "gui/support/Program.h"
+
+namespace mainwindow {
+
+// Replaces the box's text as a user does: a click into it, everything selected from the keyboard,
+// the text typed over it. The text is not committed: that happens when the focus leaves the box.
+inline bool TypeInto(const guitest::Program& program, int id, const std::wstring& text) {
+    if (!guitest::Click(program.Control(id)) || !program.WaitForFocus(id)) return false;
+    guitest::PressKey(VK_HOME);
+    guitest::KeyDown(VK_SHIFT);
+    guitest::PressKey(VK_END);
+    guitest::KeyUp(VK_SHIFT);
+    if (text.empty()) {
+        guitest::PressKey(VK_DELETE);
+    } else {
+        guitest::TypeText(text);
+    }
+    return program.WaitForText(id, text);
+}
+
+// Clicks the buttons of rows a, b and c in the " A ", " B " and " C " columns.
+inline bool ChooseOperands(const guitest::Program& program, int a, int b, int c) {
+    const std::pair<const int*, int> choices[] = {{kRadioAIds, a}, {kRadioBIds, b}, {kRadioCIds, c}};
+    for (const auto& choice : choices) {
+        const int id = choice.first[choice.second];
+        if (!guitest::Click(program.Control(id))) return false;
+        if (!guitest::WaitUntil([&] { return program.IsChecked(id); })) {
+            ADD_FAILURE() << "radio " << id << " did not get checked";
+            return false;
+        }
+    }
+    return true;
+}
+
+struct RowTexts {
+    std::wstring bin, hex, dec;
+    bool operator==(const RowTexts& other) const {
+        return bin == other.bin && hex == other.hex && dec == other.dec;
+    }
+};
+
+inline RowTexts ReadRow(const guitest::Program& program, int row) {
+    return {program.Text(kBinButtonIds[row]), program.Text(kHexEditIds[row]), program.Text(kDecEditIds[row])};
+}
+
+using Rows = std::array<RowTexts, kRowCount>;
+
+inline Rows ReadRows(const guitest::Program& program) {
+    Rows rows;
+    for (int row = 0; row < kRowCount; ++row) rows[row] = ReadRow(program, row);
+    return rows;
+}
+
+inline void ExpectRow(const guitest::Program& program, int row, const std::wstring& bin, const std::wstring& hex,
+                      const std::wstring& dec) {
+    SCOPED_TRACE(testing::Message() << "row " << row);
+    const RowTexts shown = ReadRow(program, row);
+    EXPECT_EQ(bin, shown.bin);
+    EXPECT_EQ(hex, shown.hex);
+    EXPECT_EQ(dec, shown.dec);
+}
+
+inline void ExpectRowsUnchanged(const guitest::Program& program, const Rows& before) {
+    const Rows now = ReadRows(program);
+    for (int row = 0; row < kRowCount; ++row) {
+        EXPECT_TRUE(now[row] == before[row]) << "row " << row << " changed";
+    }
+}
+
+// Waits until the row's DEC box shows `dec`: the command or menu item that rewrites it has run.
+inline bool WaitForDec(const guitest::Program& program, int row, const std::wstring& dec) {
+    return program.WaitForText(kDecEditIds[row], dec);
+}
+
+}  // namespace mainwindow
