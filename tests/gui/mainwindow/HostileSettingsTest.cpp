@@ -10,12 +10,14 @@
 // of its line), so only lines it can parse are checked to survive byte for byte.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "core/RowControls.h"
+#include "gui/mainwindow/MainWindowSteps.h"
 #include "gui/support/Program.h"
 
 namespace {
@@ -94,9 +96,17 @@ void RunAndClose(Program& program, const int (&widths)[kRowCount]) {
             << "row " << r;
     }
     ExpectReachable(program.WindowRect());
-    // Commands: when the command buttons are bound, run a few here (a shift and a "+" on rows of
-    // the widths read above) to show that the widths the file gave are ones the commands work with.
     ASSERT_TRUE(program.BringToFront());
+    // The commands work with the widths the file gave: "+" by -1 on row 0 (A and C) fills it, cut
+    // to its width. More commands can join here.
+    const int w = widths[0];
+    ::SendMessageW(program.Control(IDC_CONSTANT), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"-1"));
+    ASSERT_TRUE(guitest::Click(program.Control(IDC_ADD)));
+    const uint64_t filled = w >= 64 ? ~uint64_t{0} : (uint64_t{1} << w) - 1;
+    EXPECT_TRUE(mainwindow::WaitForDec(program, 0, std::to_wstring(filled)));
+    std::wstring ones;
+    for (int bit = w - 1; bit >= 0; --bit) ones += bit % 8 == 7 && bit != w - 1 ? L"'1" : L"1";
+    EXPECT_EQ(ones, program.Text(kBinButtonIds[0]));
     guitest::PressKey(VK_ESCAPE);
     ASSERT_TRUE(program.WaitForExit());
     EXPECT_EQ(0u, program.ExitCode());
