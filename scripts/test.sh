@@ -43,3 +43,6 @@ start_wine_server
 echo "== Win32 tests under Wine"
 # One at a time: the window tests move the real mouse and keyboard focus of the display.
 (cd "$build/win32" && ctest --output-on-failure -j1)
+
+echo "== release zip, started from its unpacked folder"
+"$root/scripts/release.sh" --check
