@@ -44,5 +44,8 @@ echo "== Win32 tests under Wine"
 # One at a time: the window tests move the real mouse and keyboard focus of the display.
 (cd "$build/win32" && ctest --output-on-failure -j1)
 
+# The release check brings its own display and Wine server.
+stop_wine_server
+stop_xvfb
 echo "== release zip, started from its unpacked folder"
 "$root/scripts/release.sh" --check
