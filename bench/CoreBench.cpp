@@ -17,6 +17,7 @@ namespace {
 class TableControlText : public ControlText {
  public:
   std::string GetText(int controlId) override { return texts_[Slot(controlId)]; }
+  void ReadText(int controlId, std::string& text) override { text = texts_[Slot(controlId)]; }
   void SetText(int controlId, const std::string& text) override {
     texts_[Slot(controlId)] = text;
   }

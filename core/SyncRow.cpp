@@ -4,9 +4,10 @@
 
 namespace {
 
-// A box's text, trimmed in the string the control handed over.
-std::string TrimmedText(ControlText& texts, int controlId) {
-  std::string text = texts.GetText(controlId);
+// A box's text, trimmed in place in a buffer that keeps its capacity from one commit to the next.
+const std::string& TrimmedText(ControlText& texts, int controlId) {
+  thread_local std::string text;
+  texts.ReadText(controlId, text);
   TrimInPlace(text);
   return text;
 }

@@ -240,6 +240,7 @@ uint64_t ParseBin(const std::string& trimmed) {
         const uint64_t bits = __builtin_bswap64(chunk) & 0x0101010101010101ull;
         value = (value << 8) | ((bits * 0x0102040810204080ull) >> 56);
         p += 8;
+        if (p != end && *p == '\'') ++p;  // the separator before the next group
         continue;
       }
     }
