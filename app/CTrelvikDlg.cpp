@@ -92,6 +92,9 @@ BEGIN_MESSAGE_MAP(CTrelvikDlg, CDialog)
     ON_WM_PAINT()
     ON_WM_QUERYDRAGICON()
     ON_WM_DESTROY()
+    ON_WM_SYSCOMMAND()
+    ON_WM_HELPINFO()
+    ON_WM_TIMER()
     ON_MESSAGE(UM_ROW_EDITED, &CTrelvikDlg::OnRowEdited)
     ON_CONTROL_RANGE(EN_KILLFOCUS, IDC_HEX0, IDC_HEX0, &CTrelvikDlg::OnHexKillFocus)
     ON_CONTROL_RANGE(EN_KILLFOCUS, IDC_DEC0, IDC_DEC0, &CTrelvikDlg::OnDecKillFocus)
@@ -172,6 +175,7 @@ BOOL CTrelvikDlg::OnInitDialog() {
 
     WinProfile profile(m_strSettingsPath);
     m_keypadOption = ReadKeypadOption(profile);
+    ExtendSystemMenu();
 
     // The DEC boxes are still empty: every row starts at 0, written in its own width.
     for (int row = 0; row < kRowCount; ++row) {
@@ -182,6 +186,7 @@ BOOL CTrelvikDlg::OnInitDialog() {
 
     m_bank.A = m_bank.B = m_bank.C = 0;
     UpdateData(FALSE);
+    StartFirstRunHelp();
 
     for (int i = 0; i < kKeypadEditCount; ++i) {
         CEditV& edit = m_keypadEdits[i];

@@ -46,10 +46,18 @@ protected:
     void OnRowFill();
     void OnRowInvert();
 
+    // System menu, help and first-run help (CTrelvikDlgHelp.cpp).
+    void OnSysCommand(UINT nID, LPARAM lParam);
+    BOOL OnHelpInfo(HELPINFO* pHelpInfo);
+    void OnTimer(UINT_PTR nIDEvent);
+
 private:
     void SyncRow(int source, int row);
     void EditRowWidth(int row);
     void EditRowBits(int row);
+    void ExtendSystemMenu();
+    void StartFirstRunHelp();
+    void ShowAbout();
 
     CMenu* m_pSysMenu;
     UINT_PTR m_nHelpTimer;

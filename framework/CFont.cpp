@@ -47,8 +47,12 @@ BOOL CFont::DeleteObject() {
 }
 
 BOOL CFont::GetLogFont(LOGFONTA* logFont) const {
+    return GetLogFontOf(m_hObject, logFont);
+}
+
+BOOL CFont::GetLogFontOf(HFONT font, LOGFONTA* logFont) {
     LOGFONTW wide = {};
-    if (!m_hObject || !logFont || !::GetObjectW(m_hObject, sizeof wide, &wide)) return FALSE;
+    if (!font || !logFont || !::GetObjectW(font, sizeof wide, &wide)) return FALSE;
     *logFont = LOGFONTA{};
     CopyMetrics(wide, *logFont);
     const CString face = FromUtf16(wide.lfFaceName, wcsnlen(wide.lfFaceName, LF_FACESIZE));

@@ -19,4 +19,6 @@ public:
     BOOL DeleteObject();
     // FALSE without a font.
     BOOL GetLogFont(LOGFONTA* logFont) const;
+    // The same for a font this object does not hold (a control's font, a stock font).
+    static BOOL GetLogFontOf(HFONT font, LOGFONTA* logFont);
 };

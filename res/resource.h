@@ -92,6 +92,14 @@
 #define IDM_VIRTKEY             17
 #define IDM_KEYCODE             18
 
+// Character code table (133)
+#define IDC_KEYCODE_LIST        1118
+
+// About and help (100)
+#define IDC_ABOUT_SITE          1107
+#define IDC_ABOUT_MAIL          1108
+#define IDC_ABOUT_HELP          1109
+
 // Keypad (132)
 #define IDC_KEYPAD_TEXT         1028
 // Keys in the order of their characters: the keypad appends key - IDC_KEYPAD_KEY_1's character.

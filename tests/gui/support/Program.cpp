@@ -172,6 +172,10 @@ bool Program::Start(DWORD timeoutMs) {
     }
     EndProcess();
     m_window = nullptr;
+    if (m_markHelpShown && !::WritePrivateProfileStringW(L"Main", L"Help", L"1", SettingsPath().c_str())) {
+        ADD_FAILURE() << "cannot mark the first-run help as shown";
+        return false;
+    }
 
     std::wstring commandLine = L"\"" + m_programCopy + L"\"";
     STARTUPINFOW startup = {};
@@ -233,13 +237,17 @@ HWND Program::Control(int id) const {
 std::wstring Program::Text(int id) const {
     HWND control = Control(id);
     if (!control) return L"<no control " + std::to_wstring(id) + L">";
+    return SentText(control);
+}
+
+std::wstring SentText(HWND window) {
     DWORD_PTR length = 0;
-    if (!::SendMessageTimeoutW(control, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, kMessageTimeoutMs, &length)) {
+    if (!::SendMessageTimeoutW(window, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, kMessageTimeoutMs, &length)) {
         return L"<no answer>";
     }
     std::wstring text(length + 1, L'\0');
     DWORD_PTR copied = 0;
-    if (!::SendMessageTimeoutW(control, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(&text[0]),
+    if (!::SendMessageTimeoutW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(&text[0]),
                                SMTO_ABORTIFHUNG, kMessageTimeoutMs, &copied)) {
         return L"<no answer>";
     }

@@ -4,6 +4,9 @@
 // real input and messages, reads the settings file back after the end, and the folder goes away
 // with the object.
 //
+// Unless the test asks for the first run (AllowFirstRunHelp), each start finds [Main] Help=1 in
+// the settings file, so that the About window does not open by itself two seconds later.
+//
 //   guitest::Program program;
 //   program.WriteSettings("[Main]\nB3=16\n");
 //   ASSERT_TRUE(program.Start());
@@ -51,6 +54,8 @@ public:
     // Starts the copy and waits for its visible main window, found by caption and process id.
     // May be called again after the program ended: the folder and its settings file stay.
     bool Start(DWORD timeoutMs = kTimeoutMs);
+    // From now on Start leaves the first-run flag as the settings file has it.
+    void AllowFirstRunHelp() { m_markHelpShown = false; }
     bool IsRunning() const;
     // Waits for the process to end; false (and a test failure) when it does not in time.
     bool WaitForExit(DWORD timeoutMs = kTimeoutMs);
@@ -102,7 +107,12 @@ private:
     std::wstring m_programCopy;
     PROCESS_INFORMATION m_process = {};
     HWND m_window = nullptr;
+    bool m_markHelpShown = true;
 };
+
+// A window's text by WM_GETTEXT sent to it: what an edit box or a static of another process
+// shows (the caption the system keeps is not enough for them).
+std::wstring SentText(HWND window);
 
 // A real drag with the left button: press at `from`, move to `to` in `steps` moves, release.
 bool Drag(POINT from, POINT to, int steps = 8);

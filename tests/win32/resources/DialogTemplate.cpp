@@ -84,8 +84,7 @@ DialogTemplate LoadDialogTemplate(int resourceId) {
     item.className = r.NameOrOrdinal(&atom);
     if (atom >= 0) item.className = PredefinedClass(atom);
     for (wchar_t& c : item.className) c = static_cast<wchar_t>(towupper(c));  // names match without case
-    int textOrdinal;
-    item.text = r.NameOrOrdinal(&textOrdinal);
+    item.text = r.NameOrOrdinal(&item.textOrdinal);
     r.Skip(r.Word());  // creation data
     t.items.push_back(item);
   }

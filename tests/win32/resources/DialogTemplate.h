@@ -16,6 +16,7 @@ struct TemplateItem {
   int id = 0;
   std::wstring className;  // upper case: BUTTON, EDIT, STATIC, SysListView32 as SYSLISTVIEW32, ...
   std::wstring text;
+  int textOrdinal = -1;  // a resource ID in place of the text (an icon's), -1 for none
 };
 
 struct DialogTemplate {

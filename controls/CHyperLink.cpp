@@ -1,0 +1,236 @@
+#include "controls/CHyperLink.h"
+
+#include <string>
+
+#include "controls/LinkCommand.h"
+#include "framework/CDC.h"
+#include "framework/CWinApp.h"
+#include "framework/Cp1251.h"
+#include "framework/Geometry.h"
+
+namespace {
+
+// The system's help viewer carries the classic hand pointer as cursor 106.
+constexpr WORD kHandCursorId = 106;
+
+// Reads the key's default value and closes the key in any case; `value` stays as it was when
+// nothing could be read.
+bool ReadDefaultValue(HKEY key, std::string& value) {
+    char buffer[MAX_PATH] = {};
+    LONG size = sizeof buffer;
+    const LONG status = ::RegQueryValueA(key, nullptr, buffer, &size);
+    ::RegCloseKey(key);
+    if (status != ERROR_SUCCESS) return false;
+    buffer[MAX_PATH - 1] = '\0';
+    value = buffer;
+    return true;
+}
+
+}  // namespace
+
+BEGIN_MESSAGE_MAP(CHyperLink, CStatic)
+    ON_WM_CTLCOLOR_REFLECT()
+    ON_CONTROL_REFLECT(STN_CLICKED, &CHyperLink::OnClicked)
+    ON_WM_MOUSEMOVE()
+    ON_WM_TIMER()
+    ON_WM_SETCURSOR()
+    ON_WM_ERASEBKGND()
+END_MESSAGE_MAP()
+
+CHyperLink::CHyperLink()
+    : m_colorNormal(RGB(0, 0, 238)),
+      m_colorVisited(RGB(85, 26, 139)),
+      m_colorHover(RGB(255, 0, 0)),
+      m_hovering(FALSE),
+      m_visited(FALSE),
+      m_handCursor(nullptr) {}
+
+CHyperLink::~CHyperLink() {
+    m_fontUnderlined.DeleteObject();
+    if (m_handCursor) ::DestroyCursor(m_handCursor);
+}
+
+void CHyperLink::SetLinkTarget(const char* target) {
+    m_target = target;
+    if (!m_hWnd || !::IsWindow(m_hWnd)) return;
+    FitToText();
+    if (m_tip.m_hWnd) m_tip.UpdateTipText(m_target, this, kToolId);
+}
+
+void CHyperLink::PreSubclassWindow() {
+    CStatic::PreSubclassWindow();
+    ::SetWindowLongW(m_hWnd, GWL_STYLE, static_cast<LONG>(GetStyle() | SS_NOTIFY));
+
+    CString text;
+    GetWindowText(text);
+    if (m_target.IsEmpty()) m_target = text;
+    if (text.IsEmpty()) SetWindowText(m_target);
+
+    HFONT font = reinterpret_cast<HFONT>(SendMessage(WM_GETFONT));
+    if (!font) font = static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT));
+    if (!font) font = static_cast<HFONT>(::GetStockObject(ANSI_VAR_FONT));
+    LOGFONTA logFont = {};
+    if (!font || !CFont::GetLogFontOf(font, &logFont)) return;
+    m_fontPlain.CreateFontIndirect(&logFont);
+    logFont.lfUnderline = TRUE;
+    m_fontUnderlined.CreateFontIndirect(&logFont);
+
+    FitToText();
+    LoadHandCursor();
+
+    CRect client;
+    GetClientRect(&client);
+    if (m_tip.Create(this)) m_tip.AddTool(this, m_target, &client, kToolId);
+}
+
+BOOL CHyperLink::DestroyWindow() {
+    if (m_hWnd) KillTimer(kHoverTimerId);
+    return CStatic::DestroyWindow();
+}
+
+BOOL CHyperLink::PreTranslateMessage(MSG* msg) {
+    if (m_tip.m_hWnd) m_tip.RelayEvent(msg);
+    return CStatic::PreTranslateMessage(msg);
+}
+
+// The frame around the client area stays as it is; only the client part follows the text.
+void CHyperLink::FitToText() {
+    if (!m_hWnd || !::IsWindow(m_hWnd)) return;
+    CRect window;
+    CRect client;
+    GetWindowRect(&window);
+    GetClientRect(&client);
+    ClientToScreen(&client);
+    if (HWND parent = ::GetParent(m_hWnd)) {
+        CWnd parentWnd;
+        parentWnd.Attach(parent);
+        parentWnd.ScreenToClient(&window);
+        parentWnd.ScreenToClient(&client);
+        parentWnd.Detach();
+    }
+
+    CString text;
+    GetWindowText(text);
+    CDC dc;
+    dc.Attach(::GetDC(m_hWnd));
+    const HGDIOBJ previous = dc.SelectObject(&m_fontUnderlined);
+    const SIZE extent = dc.GetTextExtent(text, text.GetLength());
+    dc.SelectObject(previous);
+    ::ReleaseDC(m_hWnd, dc.Detach());
+
+    const int width = extent.cx + (window.Width() - client.Width());
+    const int height = extent.cy + (window.Height() - client.Height());
+    const DWORD style = GetStyle();
+    if (style & SS_CENTERIMAGE) {
+        ::InflateRect(&window, 0, -((window.Height() - height) / 2));
+    } else {
+        window.bottom = window.top + height;
+    }
+    if (style & SS_CENTER) {
+        ::InflateRect(&window, -((window.Width() - width) / 2), 0);
+    } else if (style & SS_RIGHT) {
+        window.left = window.right - width;
+    } else {
+        window.right = window.left + width;
+    }
+    SetWindowPos(nullptr, window.left, window.top, window.Width(), window.Height(), SWP_NOZORDER);
+}
+
+void CHyperLink::LoadHandCursor() {
+    if (m_handCursor) return;
+    wchar_t folder[MAX_PATH] = {};
+    const UINT length = ::GetWindowsDirectoryW(folder, MAX_PATH);
+    if (length == 0 || length >= MAX_PATH) return;
+    const std::wstring path = std::wstring(folder, length) + L"\\winhlp32.exe";
+    HMODULE module = ::LoadLibraryW(path.c_str());
+    if (!module) return;
+    if (HCURSOR cursor = ::LoadCursorW(module, MAKEINTRESOURCEW(kHandCursorId))) {
+        m_handCursor = static_cast<HCURSOR>(::CopyIcon(cursor));
+    }
+    ::FreeLibrary(module);
+}
+
+HBRUSH CHyperLink::CtlColor(CDC* pDC, UINT) {
+    pDC->SetTextColor(m_hovering ? m_colorHover : m_visited ? m_colorVisited : m_colorNormal);
+    pDC->SetBkMode(TRANSPARENT);
+    return static_cast<HBRUSH>(::GetStockObject(NULL_BRUSH));
+}
+
+// The hover flag goes so that the text shows the outcome at once; the timer and the underline
+// stay until the pointer leaves.
+void CHyperLink::OnClicked() {
+    m_hovering = FALSE;
+    const int result = OpenLink(m_target);
+    m_visited = result > 32;
+    if (m_visited) {
+        if (::IsWindow(m_hWnd)) Invalidate(TRUE);
+        return;
+    }
+    ::MessageBeep(MB_ICONEXCLAMATION);
+    ShowOpenError(result);
+}
+
+void CHyperLink::OnMouseMove(UINT, CPoint) {
+    if (!m_hovering) {
+        m_hovering = TRUE;
+        if (m_fontUnderlined.m_hObject) SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(m_fontUnderlined.m_hObject), TRUE);
+        Invalidate(TRUE);
+        SetTimer(kHoverTimerId, kHoverTimerMs);
+    }
+    Default();
+}
+
+// The control gets no message when the pointer leaves it: the timer looks where the pointer is.
+void CHyperLink::OnTimer(UINT_PTR) {
+    const DWORD position = ::GetMessagePos();
+    CPoint point(static_cast<short>(LOWORD(position)), static_cast<short>(HIWORD(position)));
+    ScreenToClient(&point);
+    CRect client;
+    GetClientRect(&client);
+    if (!::PtInRect(&client, point)) {
+        m_hovering = FALSE;
+        KillTimer(kHoverTimerId);
+        if (m_fontPlain.m_hObject) SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(m_fontPlain.m_hObject), TRUE);
+        Invalidate(TRUE);
+    }
+    Default();
+}
+
+BOOL CHyperLink::OnSetCursor(CWnd*, UINT, UINT) {
+    if (!m_handCursor) return FALSE;
+    ::SetCursor(m_handCursor);
+    return TRUE;
+}
+
+BOOL CHyperLink::OnEraseBkgnd(CDC* pDC) {
+    CRect client;
+    GetClientRect(&client);
+    pDC->FillSolidRect(&client, ::GetSysColor(COLOR_BTNFACE));
+    return TRUE;
+}
+
+// The shell first; when it cannot open the target, the command registered for ".htm" files
+// (the browser) is started with the target in place of its placeholder. A command line that
+// would not fit the buffer ends the fallback like any other failure of it.
+int CHyperLink::OpenLink(const CString& target) {
+    const HINSTANCE shell = ::ShellExecuteW(nullptr, L"open", ToUtf16(target).c_str(), nullptr, nullptr, SW_SHOW);
+    const int result = static_cast<int>(reinterpret_cast<INT_PTR>(shell));
+    if (reinterpret_cast<UINT_PTR>(shell) > 32) return result;
+
+    HKEY key = nullptr;
+    if (::RegOpenKeyExA(HKEY_CLASSES_ROOT, ".htm", 0, KEY_QUERY_VALUE, &key) != ERROR_SUCCESS) return result;
+    std::string className;
+    if (!ReadDefaultValue(key, className)) return result;
+    std::string keyPath;
+    if (!BuildOpenCommandKey(className, keyPath)) return result;
+    if (::RegOpenKeyExA(HKEY_CLASSES_ROOT, keyPath.c_str(), 0, KEY_QUERY_VALUE, &key) != ERROR_SUCCESS) return result;
+    std::string command;
+    if (!ReadDefaultValue(key, command)) return result;
+    std::string commandLine;
+    if (!BuildLinkCommandLine(command, target.GetString(), commandLine)) return result;
+    return static_cast<int>(::WinExec(commandLine.c_str(), SW_SHOW));
+}
+
+void CHyperLink::ShowOpenError(int code) {
+    AfxMessageBox(LinkOpenErrorMessage(code).c_str(), MB_ICONEXCLAMATION, 0);
+}

@@ -1,0 +1,24 @@
+// CAboutDlg: the About and help window (template IDD_ABOUTBOX): version, the product's web page
+// and e-mail address as links, and the help text. "OK" and Enter close it with IDOK, Esc and the
+// close box with IDCANCEL; F1 inside it does nothing.
+#pragma once
+
+#include "controls/CHyperLink.h"
+#include "framework/CDialog.h"
+
+class CAboutDlg : public CDialog {
+public:
+    CAboutDlg();
+
+    CHyperLink m_linkSite;
+    CHyperLink m_linkMail;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+    BOOL OnInitDialog() override;
+
+    // BOOL OnHelpInfo(HELPINFO* pHelpInfo)
+    BOOL OnHelpInfo(HELPINFO* pHelpInfo);
+
+    DECLARE_MESSAGE_MAP()
+};

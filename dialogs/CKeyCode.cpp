@@ -1,0 +1,52 @@
+#include "dialogs/CKeyCode.h"
+
+#include "framework/DDX.h"
+#include "res/resource.h"
+
+namespace {
+
+constexpr int kColumnWidth = 40;
+constexpr int kCodeCount = 256;
+// The control characters and the space show nothing.
+constexpr int kLastBlankCode = 32;
+
+}  // namespace
+
+BEGIN_MESSAGE_MAP(CKeyCode, CDialog)
+    ON_WM_HELPINFO()
+END_MESSAGE_MAP()
+
+CKeyCode::CKeyCode() : CDialog(IDD_KEYCODE) {}
+
+void CKeyCode::DoDataExchange(CDataExchange* pDX) {
+    DDX_Control(pDX, IDC_KEYCODE_LIST, m_list);
+}
+
+BOOL CKeyCode::OnInitDialog() {
+    CDialog::OnInitDialog();
+    m_list.SetExtendedStyle(m_list.GetExtendedStyle() | LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
+    m_list.InsertColumn(0, "Код", LVCFMT_LEFT, kColumnWidth);
+    m_list.InsertColumn(1, "Hex", LVCFMT_LEFT, kColumnWidth);
+    m_list.InsertColumn(2, "Chr", LVCFMT_LEFT, kColumnWidth);
+
+    CString text;
+    for (int code = 0; code < kCodeCount; ++code) {
+        text.Format("%d", code);
+        const int item = m_list.InsertItem(m_list.GetItemCount(), text);
+        text.Format("%x", code);
+        m_list.SetItemText(item, 1, text);
+        if (code > kLastBlankCode) m_list.SetItemText(item, 2, CString(static_cast<char>(code)));
+    }
+
+    m_list.SetItemState(0, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+    m_list.EnsureVisible(0, FALSE);
+    m_list.SetFocus();
+    return FALSE;  // the focus is given
+}
+
+void CKeyCode::OnOK() {}
+
+// Handled and dropped, so that F1 here does not reach the main window's help.
+BOOL CKeyCode::OnHelpInfo(HELPINFO*) {
+    return TRUE;
+}

@@ -1,0 +1,20 @@
+// CListCtrl: a list view control bound to an object. Texts are 1251 and reach the control
+// through the wide messages, so they show the same whatever the system code page.
+#pragma once
+
+#include "framework/CWnd.h"
+
+class CListCtrl : public CWnd {
+public:
+    DWORD GetExtendedStyle() const;
+    // The previous extended styles.
+    DWORD SetExtendedStyle(DWORD styles);
+    // LVCFMT_LEFT and the like; the new column's index, or -1.
+    int InsertColumn(int column, const char* heading, int format = LVCFMT_LEFT, int width = -1);
+    // The new item's index, or -1.
+    int InsertItem(int item, const char* text);
+    BOOL SetItemText(int item, int subItem, const char* text);
+    BOOL SetItemState(int item, UINT state, UINT mask);
+    int GetItemCount() const;
+    BOOL EnsureVisible(int item, BOOL partialOK);
+};

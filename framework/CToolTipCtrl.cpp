@@ -1,0 +1,52 @@
+#include "framework/CToolTipCtrl.h"
+
+#include <string>
+
+#include "framework/CWinApp.h"
+#include "framework/Cp1251.h"
+
+namespace {
+
+// The program asks for no particular common controls version: the structure size that every
+// version accepts.
+TTTOOLINFOW ToolInfo(CWnd* window, UINT_PTR id, std::wstring& text) {
+    TTTOOLINFOW info = {};
+    info.cbSize = TTTOOLINFOW_V2_SIZE;
+    info.hwnd = window ? window->m_hWnd : nullptr;
+    info.uId = id;
+    info.hinst = AfxGetInstanceHandle();
+    info.lpszText = &text[0];
+    return info;
+}
+
+}  // namespace
+
+CToolTipCtrl::~CToolTipCtrl() {
+    if (m_hWnd && ::IsWindow(m_hWnd)) ::DestroyWindow(m_hWnd);
+    m_hWnd = nullptr;
+}
+
+BOOL CToolTipCtrl::Create(CWnd* parent, DWORD style) {
+    if (m_hWnd) return FALSE;
+    m_hWnd = ::CreateWindowExW(0, TOOLTIPS_CLASSW, nullptr, WS_POPUP | style, CW_USEDEFAULT, CW_USEDEFAULT,
+                               CW_USEDEFAULT, CW_USEDEFAULT, parent ? parent->m_hWnd : nullptr, nullptr,
+                               AfxGetInstanceHandle(), nullptr);
+    return m_hWnd != nullptr;
+}
+
+BOOL CToolTipCtrl::AddTool(CWnd* window, const char* text, LPCRECT rect, UINT_PTR id) {
+    std::wstring wide = ToUtf16(text);
+    TTTOOLINFOW info = ToolInfo(window, id, wide);
+    if (rect) info.rect = *rect;
+    return static_cast<BOOL>(::SendMessageW(m_hWnd, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&info)));
+}
+
+void CToolTipCtrl::UpdateTipText(const char* text, CWnd* window, UINT_PTR id) {
+    std::wstring wide = ToUtf16(text);
+    TTTOOLINFOW info = ToolInfo(window, id, wide);
+    ::SendMessageW(m_hWnd, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&info));
+}
+
+void CToolTipCtrl::RelayEvent(MSG* msg) {
+    ::SendMessageW(m_hWnd, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(msg));
+}

@@ -1,0 +1,18 @@
+// CToolTipCtrl: a tooltip window this object created and destroys. Tools are areas of a window,
+// each known by the window and an ID of the caller's choice.
+#pragma once
+
+#include "framework/CWnd.h"
+
+class CToolTipCtrl : public CWnd {
+public:
+    ~CToolTipCtrl() override;
+
+    // A popup tooltip owned by parent's top-level window; extra window styles in `style`.
+    BOOL Create(CWnd* parent, DWORD style = 0);
+    // The tool `id` of `window`, covering `rect` (client coordinates of window).
+    BOOL AddTool(CWnd* window, const char* text, LPCRECT rect, UINT_PTR id);
+    void UpdateTipText(const char* text, CWnd* window, UINT_PTR id);
+    // Hands a mouse message of a tool's window to the tooltip, which shows and hides itself.
+    void RelayEvent(MSG* msg);
+};
