@@ -27,10 +27,13 @@ using guitest::Program;
 // Lines of a section the program does not own; each must still be in the file after a run.
 const char kForeign[] = "[Foreign]\r\nkeep=this line\r\nNumber=12345\r\n";
 
+constexpr wchar_t kAboutCaption[] = L"О проекте Trelvik";
+
 struct Row {
     const char* name;
     std::function<std::string()> contents;  // the file before the start
     int widths[kRowCount];                   // the width buttons show these
+    bool firstRun;                           // no Help=1 to be read: the About window opens
     std::vector<std::string> survives;       // texts that are still in the file after the end
 };
 
@@ -55,24 +58,24 @@ std::string LastForeignLine() {
 }
 
 const Row kRows[] = {
-    {"RandomBytes", [] { return RandomBytes(20261222, 4096) + "\r\n" + kForeign; }, {8, 8, 8, 8, 8}, {kForeign}},
-    {"OneMegabyteForeignSection", OneMegabyte, {8, 16, 8, 8, 8}, {"[Foreign]\r\nkey0=value0\r\nkey1=value1\r\n", LastForeignLine()}},
+    {"RandomBytes", [] { return RandomBytes(20261222, 4096) + "\r\n" + kForeign; }, {8, 8, 8, 8, 8}, true, {kForeign}},
+    {"OneMegabyteForeignSection", OneMegabyte, {8, 16, 8, 8, 8}, false, {"[Foreign]\r\nkey0=value0\r\nkey1=value1\r\n", LastForeignLine()}},
     {"DuplicatedSections",
      [] { return std::string("[Main]\r\nHelp=1\r\nB0=16\r\n[MainWnd]\r\nX=-99999\r\n[Main]\r\nB0=32\r\nB1=4\r\n") + kForeign; },
-     {16, 8, 8, 8, 8}, {"B0=32\r\nB1=4\r\n", kForeign}},
+     {16, 8, 8, 8, 8}, false, {"B0=32\r\nB1=4\r\n", kForeign}},
     {"KeysInOtherLetterCases",
      [] { return std::string("[mAiN]\r\nhElP=1\r\nb2=16\r\nB3=4\r\nVIRTKEY=0\r\n") + kForeign; },
-     {8, 8, 16, 4, 8}, {"b2=16\r\nB3=4\r\n", kForeign}},
+     {8, 8, 16, 4, 8}, false, {"b2=16\r\nB3=4\r\n", kForeign}},
     {"NumbersBeyondThirtyTwoBitsNegativeZeroAndText",
      [] { return std::string("[Main]\r\nHelp=1\r\nB0=4294967312\r\nB1=99999999999\r\nB2=-16\r\nB3=0\r\nB4=wide\r\n"
                              "[MainWnd]\r\nX=abc\r\nY=-\r\nXL=99999999999\r\nYL=-1\r\n") + kForeign; },
-     {16, 8, 8, 8, 8}, {kForeign}},
+     {16, 8, 8, 8, 8}, false, {kForeign}},
     {"GeometryFarOffEveryScreen",
      [] { return std::string("[Main]\r\nHelp=1\r\n[MainWnd]\r\nX=-99999\r\nY=99999\r\nXL=600\r\nYL=400\r\n") + kForeign; },
-     {8, 8, 8, 8, 8}, {kForeign}},
+     {8, 8, 8, 8, 8}, false, {kForeign}},
     {"HugeGeometry",
      [] { return std::string("[Main]\r\nHelp=1\r\n[MainWnd]\r\nX=2147483000\r\nY=2147483000\r\nXL=2147483647\r\nYL=2147483647\r\n") + kForeign; },
-     {8, 8, 8, 8, 8}, {kForeign}},
+     {8, 8, 8, 8, 8}, false, {kForeign}},
 };
 
 void PrintTo(const Row& row, std::ostream* os) { *os << row.name; }
@@ -87,8 +90,10 @@ void ExpectReachable(const RECT& window) {
     EXPECT_LT(window.left, work.right) << "right of the screen";
 }
 
-// The start, what the window shows, and the end: the same for every kind of file.
-void RunAndClose(Program& program, const int (&widths)[kRowCount]) {
+// The start, what the window shows, and the end: the same for every kind of file. The file is
+// handed to the program as the test wrote it (the test's own first-run mark would rewrite it).
+void RunAndClose(Program& program, const int (&widths)[kRowCount], bool firstRun) {
+    program.AllowFirstRunHelp();
     ASSERT_TRUE(program.Start());
     for (int r = 0; r < kRowCount; ++r) {
         EXPECT_EQ(std::to_wstring(widths[r]), program.Text(kWidthButtonIds[r])) << "row " << r;
@@ -96,7 +101,6 @@ void RunAndClose(Program& program, const int (&widths)[kRowCount]) {
             << "row " << r;
     }
     ExpectReachable(program.WindowRect());
-    ASSERT_TRUE(program.BringToFront());
     // The commands work with the widths the file gave: "+" by -1 on row 0 (A and C) fills it, cut
     // to its width. More commands can join here.
     const int w = widths[0];
@@ -107,7 +111,16 @@ void RunAndClose(Program& program, const int (&widths)[kRowCount]) {
     std::wstring ones;
     for (int bit = w - 1; bit >= 0; --bit) ones += bit % 8 == 7 && bit != w - 1 ? L"'1" : L"1";
     EXPECT_EQ(ones, program.Text(kBinButtonIds[0]));
-    guitest::PressKey(VK_ESCAPE);
+    // Without a flag it can read, every start is a first run: the About window opens by itself.
+    if (firstRun) {
+        HWND about = program.WaitForDialog(kAboutCaption, 6000);
+        ASSERT_TRUE(about) << "no first-run help";
+        ::PostMessageW(about, WM_COMMAND, IDCANCEL, 0);
+        ASSERT_TRUE(guitest::WaitForWindowGone(about));
+    } else {
+        EXPECT_FALSE(program.FindDialog(kAboutCaption));
+    }
+    ::PostMessageW(program.Window(), WM_SYSCOMMAND, SC_CLOSE, 0);
     ASSERT_TRUE(program.WaitForExit());
     EXPECT_EQ(0u, program.ExitCode());
 }
@@ -118,14 +131,15 @@ TEST_P(HostileSettingsFile, ProgramStartsSaneAndKeepsForeignLines) {
     const Row& row = GetParam();
     Program program;
     ASSERT_TRUE(program.WriteSettings(row.contents()));
-    RunAndClose(program, row.widths);
+    RunAndClose(program, row.widths, row.firstRun);
     const std::string after = program.ReadSettings();
     for (const std::string& text : row.survives) {
         EXPECT_NE(std::string::npos, after.find(text)) << "lost: " << text;
     }
-    // The program's own keys were written at the end, and the next start reads them (through the
-    // same profile functions the program uses).
+    // The program's own keys were written, and the next start reads them (through the same profile
+    // functions the program uses).
     const std::wstring path = program.SettingsPath();
+    EXPECT_EQ(1u, ::GetPrivateProfileIntW(L"Main", L"Help", 0, path.c_str()));
     EXPECT_GT(static_cast<int>(::GetPrivateProfileIntW(L"MainWnd", L"XL", 0, path.c_str())), 10);
     EXPECT_GT(static_cast<int>(::GetPrivateProfileIntW(L"MainWnd", L"YL", 0, path.c_str())), 10);
 }
@@ -142,7 +156,7 @@ TEST(HostileSettings, FileHeldOpenWithoutSharing) {
     HANDLE held = ::CreateFileW(program.SettingsPath().c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
                                 OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     ASSERT_NE(INVALID_HANDLE_VALUE, held);
-    RunAndClose(program, {8, 8, 8, 8, 8});
+    RunAndClose(program, {8, 8, 8, 8, 8}, true);
     ::CloseHandle(held);
     EXPECT_EQ(before, program.ReadSettings());
 }
@@ -152,7 +166,7 @@ TEST(HostileSettings, FileHeldOpenWithoutSharing) {
 TEST(HostileSettings, FolderInPlaceOfTheFile) {
     Program program;
     ASSERT_TRUE(::CreateDirectoryW(program.SettingsPath().c_str(), nullptr));
-    RunAndClose(program, {8, 8, 8, 8, 8});
+    RunAndClose(program, {8, 8, 8, 8, 8}, true);
     const DWORD attributes = ::GetFileAttributesW(program.SettingsPath().c_str());
     ASSERT_NE(INVALID_FILE_ATTRIBUTES, attributes);
     EXPECT_TRUE(attributes & FILE_ATTRIBUTE_DIRECTORY);
