@@ -17,6 +17,7 @@ namespace {
 class TableControlText : public ControlText {
  public:
   std::string GetText(int controlId) override { return texts_[Slot(controlId)]; }
+  void ReadText(int controlId, std::string& text) override { text = texts_[Slot(controlId)]; }
   void SetText(int controlId, const std::string& text) override {
     texts_[Slot(controlId)] = text;
   }
@@ -45,23 +46,32 @@ void BM_FormatDec(benchmark::State& state) {
 }
 BENCHMARK(BM_FormatDec);
 
+// Each reader on the longest text its form can have.
+constexpr uint64_t kAllOnes = ~uint64_t{0};
+
 void BM_ParseDec(benchmark::State& state) {
-  const std::string text = "16045690984503098061";
+  const std::string text = FormatDec(kAllOnes);  // 20 digits
   for (auto _ : state) benchmark::DoNotOptimize(ParseDec(text));
 }
 BENCHMARK(BM_ParseDec);
 
 void BM_ParseHex(benchmark::State& state) {
-  const std::string text = "DEADBEEFCAFEF00D";
+  const std::string text = FormatHex(kAllOnes);  // 16 digits
   for (auto _ : state) benchmark::DoNotOptimize(ParseHex(text));
 }
 BENCHMARK(BM_ParseHex);
 
 void BM_ParseBin(benchmark::State& state) {
-  const std::string text = FormatBin(kBusyValue, 64);
+  const std::string text = FormatBin(kBusyValue, 64);  // 64 digits, 7 apostrophes
   for (auto _ : state) benchmark::DoNotOptimize(ParseBin(text));
 }
 BENCHMARK(BM_ParseBin);
+
+void BM_TextToInt(benchmark::State& state) {
+  const std::string text = " -2147483648 ";
+  for (auto _ : state) benchmark::DoNotOptimize(TextToInt(text));
+}
+BENCHMARK(BM_TextToInt);
 
 void BM_TrimWhiteSpace(benchmark::State& state) {
   const std::string text = "   18446744073709551615 \t";
@@ -69,12 +79,13 @@ void BM_TrimWhiteSpace(benchmark::State& state) {
 }
 BENCHMARK(BM_TrimWhiteSpace);
 
-// One row committed from each source, as EN_KILLFOCUS and the commands do it.
+// One row committed from each source, as EN_KILLFOCUS and the commands do it: a 64-bit row with
+// all of its texts at their longest.
 void BM_SyncRow(benchmark::State& state) {
   const int source = static_cast<int>(state.range(0));
   RegisterBank bank;
   bank.widths[2] = 64;
-  bank.values[2] = kBusyValue;
+  bank.values[2] = kAllOnes;
   TableControlText texts;
   SyncRow(bank, texts, FromValue, 2);
   for (auto _ : state) {

@@ -1,5 +1,8 @@
 #include "controls/CResizeCtrl.h"
 
+#include <cstdint>
+#include <vector>
+
 #include "controls/ResizeLayout.h"
 #include "framework/CWnd.h"
 #include "settings/Settings.h"
@@ -32,6 +35,26 @@ const DragEdges* DragEdgesFor(int hit) {
   };
   if (hit < HTLEFT || hit > HTBOTTOMRIGHT) return nullptr;
   return &kEdges[hit - HTLEFT];
+}
+
+BOOL CALLBACK CollectWorkArea(HMONITOR monitor, HDC, LPRECT, LPARAM areas) {
+  MONITORINFO info{};
+  info.cbSize = sizeof info;
+  if (GetMonitorInfoW(monitor, &info)) {
+    const RECT& w = info.rcWork;
+    reinterpret_cast<std::vector<ScreenRect>*>(areas)->push_back(
+        ScreenRect{w.left, w.top, w.right, w.bottom});
+  }
+  return TRUE;
+}
+
+bool TouchesAnyWorkArea(const RECT& place) {
+  std::vector<ScreenRect> areas;
+  EnumDisplayMonitors(nullptr, nullptr, CollectWorkArea, reinterpret_cast<LPARAM>(&areas));
+  // A system that reports no monitor at all leaves the place alone.
+  if (areas.empty()) return true;
+  return TouchesAnyArea(ScreenRect{place.left, place.top, place.right, place.bottom}, areas.data(),
+                        static_cast<int>(areas.size()));
 }
 
 }  // namespace
@@ -138,19 +161,25 @@ void CResizeCtrl::RestoreGeometry(const char* section, const std::wstring& setti
   if (settingsPath.empty() || !m_window) return;
   WinProfile profile(settingsPath);
   const WindowGeometry geometry = ReadWindowGeometry(profile, section);
-  if (ShouldRestoreGeometry(geometry)) {
-    RECT place{geometry.x, geometry.y, geometry.x + geometry.width, geometry.y + geometry.height};
+  const ScreenRect stored = GeometryRect(geometry);
+  RECT place{stored.left, stored.top, stored.right, stored.bottom};
+  // A place on no monitor (one since removed, or a hand-edited file) would open the window where
+  // no one can reach it: it counts as no place at all. Partly off the screen is still reachable.
+  if (ShouldRestoreGeometry(geometry) && TouchesAnyWorkArea(place)) {
     // The place was saved after the manager had let go and taken its border away again. Put that
     // border back around it, so the window returns as it was closed instead of losing the border's
     // thickness at every start.
-    if (m_active && m_makeSizeable && !m_hadSizingBorder) {
-      const RECT border = AddedBorder();
-      place.left += border.left;
-      place.top += border.top;
-      place.right += border.right;
-      place.bottom += border.bottom;
-    }
-    MoveWindow(m_window, place.left, place.top, place.right - place.left, place.bottom - place.top,
+    RECT border{0, 0, 0, 0};
+    if (m_active && m_makeSizeable && !m_hadSizingBorder) border = AddedBorder();
+    // Edges from a hand-edited file may lie near the ends of the int range.
+    const auto clamped = [](int64_t v) {
+      return static_cast<int>(v < INT32_MIN ? INT32_MIN : v > INT32_MAX ? INT32_MAX : v);
+    };
+    const int64_t left = int64_t{place.left} + border.left;
+    const int64_t top = int64_t{place.top} + border.top;
+    const int64_t right = int64_t{place.right} + border.right;
+    const int64_t bottom = int64_t{place.bottom} + border.bottom;
+    MoveWindow(m_window, clamped(left), clamped(top), clamped(right - left), clamped(bottom - top),
                TRUE);
   } else {
     CWnd window;

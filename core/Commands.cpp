@@ -2,6 +2,7 @@
 
 #include <climits>
 
+#include "core/TextBuffers.h"
 #include "core/TextForms.h"
 
 namespace {
@@ -13,7 +14,7 @@ bool IsBitCount(int32_t n) { return n >= 1 && n <= 63; }
 }  // namespace
 
 int32_t TextToInt(const std::string& text) {
-  const std::string trimmed = TrimWhiteSpace(text);
+  const std::string_view trimmed = TrimmedView(text);
   size_t i = 0;
   bool negative = false;
   if (i < trimmed.size() && (trimmed[i] == '-' || trimmed[i] == '+')) {

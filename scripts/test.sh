@@ -15,6 +15,20 @@ cmake --build "$build/native" -j"$jobs"
 echo "== native tests"
 (cd "$build/native" && ctest --output-on-failure -j"$jobs")
 
+echo "== fuzz build (clang, libFuzzer)"
+"$root/scripts/fuzz.sh" --configure-only
+echo "== fuzz targets, ${TRELVIK_FUZZ_SECONDS:-3} s each"
+fuzz_log="$build/fuzz/last-run.log"
+(cd "$build/fuzz" && ctest --output-on-failure -V -j"$jobs" >"$fuzz_log" 2>&1) || {
+  grep -E 'check failed|ERROR|runtime error|SUMMARY|Failed' "$fuzz_log" | head -40
+  echo "fuzzing failed; the whole output is in $fuzz_log" >&2
+  exit 1
+}
+# libFuzzer's own count of executions, per target
+awk '/Test command:/ { n = $1; sub(":", "", n); match($0, /fuzz_[A-Za-z]+ /); name[n] = substr($0, RSTART, RLENGTH - 1) }
+     /^[0-9]+: Done [0-9]+ runs/ { n = $1; sub(":", "", n); print "  " name[n] ": " $3 " runs in " $6 " s" }' "$fuzz_log"
+grep -E 'tests passed' "$fuzz_log"
+
 echo "== Win32 build"
 cmake -S "$root" -B "$build/win32" -DCMAKE_BUILD_TYPE=Release \
       -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-i686.cmake" >/dev/null
@@ -29,3 +43,9 @@ start_wine_server
 echo "== Win32 tests under Wine"
 # One at a time: the window tests move the real mouse and keyboard focus of the display.
 (cd "$build/win32" && ctest --output-on-failure -j1)
+
+# The release check brings its own display and Wine server.
+stop_wine_server
+stop_xvfb
+echo "== release zip, started from its unpacked folder"
+"$root/scripts/release.sh" --check

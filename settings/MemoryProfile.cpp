@@ -8,13 +8,20 @@ namespace {
 constexpr std::size_t kNone = static_cast<std::size_t>(-1);
 constexpr char kLineEnd[] = "\r\n";
 
-// Each line keeps its own line end, so that lines we do not touch come out byte for byte.
+// Each line keeps its own line end, so that lines we do not touch come out byte for byte. A lone
+// CR ends a line as well, as it does for the system's profile reader.
 std::vector<std::string> SplitKeepingEnds(const std::string& text) {
   std::vector<std::string> lines;
   std::size_t start = 0;
   while (start < text.size()) {
-    std::size_t newline = text.find('\n', start);
-    std::size_t end = newline == std::string::npos ? text.size() : newline + 1;
+    std::size_t end = text.find_first_of("\r\n", start);
+    if (end == std::string::npos) {
+      end = text.size();
+    } else if (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n') {
+      end += 2;
+    } else {
+      end += 1;
+    }
     lines.push_back(text.substr(start, end - start));
     start = end;
   }
@@ -23,12 +30,21 @@ std::vector<std::string> SplitKeepingEnds(const std::string& text) {
 
 std::string LineEndOf(const std::string& line) {
   if (line.size() >= 2 && line.compare(line.size() - 2, 2, "\r\n") == 0) return "\r\n";
-  if (!line.empty() && line.back() == '\n') return "\n";
+  if (!line.empty() && (line.back() == '\n' || line.back() == '\r')) return line.substr(line.size() - 1);
   return "";
 }
 
 std::string WithoutLineEnd(const std::string& line) {
   return line.substr(0, line.size() - LineEndOf(line).size());
+}
+
+// A UTF-8 byte-order mark before the first line is no part of it (an editor's "UTF-8 with BOM").
+constexpr char kByteOrderMark[] = "\xEF\xBB\xBF";
+
+std::string BodyOf(const std::vector<std::string>& lines, std::size_t i) {
+  std::string body = WithoutLineEnd(lines[i]);
+  if (i == 0 && body.compare(0, 3, kByteOrderMark) == 0) body.erase(0, 3);
+  return body;
 }
 
 std::string Trimmed(const std::string& s) {
@@ -51,8 +67,10 @@ bool SameName(const std::string& a, const char* b) {
 bool IsSectionLine(const std::string& body, std::string* name) {
   std::string t = Trimmed(body);
   if (t.empty() || t[0] != '[') return false;
-  std::size_t close = t.find(']');
-  *name = Trimmed(t.substr(1, close == std::string::npos ? std::string::npos : close - 1));
+  // The name runs to the last ']' of the line; a line without one is no section header.
+  std::size_t close = t.rfind(']');
+  if (close == std::string::npos) return false;
+  *name = Trimmed(t.substr(1, close - 1));
   return true;
 }
 
@@ -75,7 +93,7 @@ struct Location {
 Location Locate(const std::vector<std::string>& lines, const char* section, const char* key) {
   Location at;
   for (std::size_t i = 0; i < lines.size(); ++i) {
-    std::string body = WithoutLineEnd(lines[i]);
+    std::string body = BodyOf(lines, i);
     std::string name, value;
     if (IsSectionLine(body, &name)) {
       if (at.section != kNone) break;
@@ -93,14 +111,28 @@ Location Locate(const std::vector<std::string>& lines, const char* section, cons
   return at;
 }
 
-// Overlong numbers wrap around modulo 2^32, as the system's profile reader does.
+// As the system's profile reader: one optional sign, then a number in the base its prefix names
+// ("0x" 16, "0o" 8, "0b" 2, lower case only; decimal otherwise), up to the first character that is
+// no digit of that base. Overlong numbers wrap around modulo 2^32.
 int LeadingInt(const std::string& value) {
   std::size_t i = 0;
-  bool negative = i < value.size() && value[i] == '-';
-  if (negative) ++i;
+  bool negative = false;
+  if (i < value.size() && (value[i] == '-' || value[i] == '+')) negative = value[i++] == '-';
+  unsigned int base = 10;
+  if (i + 1 < value.size() && value[i] == '0') {
+    const char prefix = value[i + 1];
+    base = prefix == 'x' ? 16 : prefix == 'o' ? 8 : prefix == 'b' ? 2 : 10;
+    if (base != 10) i += 2;
+  }
   unsigned int magnitude = 0;
-  for (; i < value.size() && value[i] >= '0' && value[i] <= '9'; ++i) {
-    magnitude = magnitude * 10u + static_cast<unsigned int>(value[i] - '0');
+  for (; i < value.size(); ++i) {
+    const char c = value[i];
+    unsigned int digit = c >= '0' && c <= '9'   ? static_cast<unsigned int>(c - '0')
+                         : c >= 'a' && c <= 'f' ? static_cast<unsigned int>(c - 'a' + 10)
+                         : c >= 'A' && c <= 'F' ? static_cast<unsigned int>(c - 'A' + 10)
+                                                : 99u;
+    if (digit >= base) break;
+    magnitude = magnitude * base + digit;
   }
   if (negative) magnitude = 0u - magnitude;
   return static_cast<int>(magnitude);
@@ -142,6 +174,7 @@ void MemoryProfile::WriteString(const char* section, const char* key, const char
 
 std::vector<std::string> MemoryProfile::Lines() const {
   std::vector<std::string> bodies;
-  for (const std::string& line : SplitKeepingEnds(m_text)) bodies.push_back(WithoutLineEnd(line));
+  const std::vector<std::string> lines = SplitKeepingEnds(m_text);
+  for (std::size_t i = 0; i < lines.size(); ++i) bodies.push_back(BodyOf(lines, i));
   return bodies;
 }

@@ -6,7 +6,8 @@ class Profile {
   virtual ~Profile() = default;
 
   // The default when the file, the section or the key is missing or the value is empty; otherwise
-  // the integer at the start of the value (optional '-' and decimal digits, 0 when there are none).
+  // the integer at the start of the value: an optional sign, then decimal digits, or hexadecimal,
+  // octal or binary ones after "0x", "0o" or "0b"; 0 when there are none, wrapped to 32 bits.
   // Section and key names match without regard to letter case.
   virtual int GetInt(const char* section, const char* key, int defaultValue) = 0;
 

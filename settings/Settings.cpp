@@ -1,6 +1,7 @@
 #include "settings/Settings.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 
@@ -35,8 +36,8 @@ int ToggleKeypadOption(Profile& profile, int current) {
 }
 
 int ReadRowWidth(Profile& profile, int row) {
-  int width = profile.GetInt(kMainSection, RowWidthKey(row).c_str(), kDefaultRowWidth);
-  return std::clamp(width, kMinRowWidth, kMaxRowWidth);
+  const int width = profile.GetInt(kMainSection, RowWidthKey(row).c_str(), kDefaultRowWidth);
+  return width >= kMinRowWidth && width <= kMaxRowWidth ? width : kDefaultRowWidth;
 }
 
 void WriteRowWidth(Profile& profile, int row, int width) {
@@ -60,6 +61,24 @@ WindowGeometry ReadWindowGeometry(Profile& profile, const char* section) {
 
 bool ShouldRestoreGeometry(const WindowGeometry& geometry) {
   return geometry.width > 10 && geometry.height > 10;
+}
+
+ScreenRect GeometryRect(const WindowGeometry& geometry) {
+  const auto edge = [](int from, int size) {
+    const int64_t e = int64_t{from} + size;
+    return static_cast<int>(std::clamp<int64_t>(e, INT32_MIN, INT32_MAX));
+  };
+  return ScreenRect{geometry.x, geometry.y, edge(geometry.x, geometry.width),
+                    edge(geometry.y, geometry.height)};
+}
+
+bool TouchesAnyArea(const ScreenRect& rect, const ScreenRect* areas, int count) {
+  for (int i = 0; i < count; ++i) {
+    const ScreenRect& a = areas[i];
+    if (rect.left < a.right && a.left < rect.right && rect.top < a.bottom && a.top < rect.bottom)
+      return true;
+  }
+  return false;
 }
 
 void WriteWindowGeometry(Profile& profile, const char* section, int left, int top, int right,

@@ -12,8 +12,8 @@ int ReadKeypadOption(Profile& profile);
 // 0 becomes 1, anything else 0; the new state is written at once and returned.
 int ToggleKeypadOption(Profile& profile, int current);
 
-// Width of row 0..4 ("Main"/"B<row>"): 8 when missing, and a hand-edited value outside 2..64 is
-// brought to the nearer limit so that nothing downstream ever sees it.
+// Width of row 0..4 ("Main"/"B<row>"): 8 when missing, and a hand-edited value outside 2..64 reads
+// as 8 too, so that nothing downstream ever sees it.
 int ReadRowWidth(Profile& profile, int row);
 void WriteRowWidth(Profile& profile, int row, int width);
 
@@ -29,6 +29,16 @@ struct WindowGeometry {
 WindowGeometry ReadWindowGeometry(Profile& profile, const char* section);
 // A stored size of 10 or less (nothing stored, or negative) means: keep the designed size, centred.
 bool ShouldRestoreGeometry(const WindowGeometry& geometry);
+// Edges of a rectangle on the screen; right and bottom lie just outside it.
+struct ScreenRect {
+  int left, top, right, bottom;
+};
+// The stored rectangle's edges. A hand-edited file can hold any numbers: right and bottom are
+// formed without overflow and held to the int range.
+ScreenRect GeometryRect(const WindowGeometry& geometry);
+// True when the rectangle shares at least one pixel with one of the areas (the monitors' work
+// areas): a stored place that touches none, say on a monitor since removed, is not used.
+bool TouchesAnyArea(const ScreenRect& rect, const ScreenRect* areas, int count);
 // Edges beyond the left or top of the screen are stored at 0, the window being shorter by that part.
 void WriteWindowGeometry(Profile& profile, const char* section, int left, int top, int right,
                          int bottom);

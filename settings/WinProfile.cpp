@@ -27,17 +27,28 @@ std::wstring ReachablePath(const std::wstring& path) {
   const std::size_t slash = path.find_last_of(L"\\/");
   if (slash == std::wstring::npos) return std::wstring();
   const std::wstring folder = path.substr(0, slash);
-  const bool unc = folder.compare(0, 2, L"\\\\") == 0;
-  const std::wstring prefix = unc ? L"\\\\?\\UNC\\" : L"\\\\?\\";
-  const std::wstring longForm = unc ? prefix + folder.substr(2) : prefix + folder;
+  // A name already in the "\\?\" form (a program started by such a name reports itself so) is
+  // asked for as it stands: it is no network name, though it starts with two backslashes.
+  const std::wstring extended = L"\\\\?\\";
+  const std::wstring extendedUnc = L"\\\\?\\UNC\\";
+  std::wstring longForm;
+  if (folder.compare(0, extended.size(), extended) == 0) {
+    longForm = folder;
+  } else if (folder.compare(0, 2, L"\\\\") == 0) {
+    longForm = extendedUnc + folder.substr(2);
+  } else {
+    longForm = extended + folder;
+  }
   const DWORD needed = GetShortPathNameW(longForm.c_str(), nullptr, 0);
   if (needed == 0) return std::wstring();
   std::wstring shortForm(needed, L'\0');
   const DWORD length = GetShortPathNameW(longForm.c_str(), &shortForm[0], needed);
   if (length == 0 || length >= needed) return std::wstring();
   shortForm.resize(length);
-  if (shortForm.compare(0, prefix.size(), prefix) == 0) {
-    shortForm = (unc ? L"\\\\" : L"") + shortForm.substr(prefix.size());
+  if (shortForm.compare(0, extendedUnc.size(), extendedUnc) == 0) {
+    shortForm = L"\\\\" + shortForm.substr(extendedUnc.size());
+  } else if (shortForm.compare(0, extended.size(), extended) == 0) {
+    shortForm = shortForm.substr(extended.size());
   }
   const std::wstring reachable = shortForm + path.substr(slash);
   return reachable.size() < MAX_PATH ? reachable : std::wstring();

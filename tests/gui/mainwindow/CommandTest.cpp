@@ -93,7 +93,9 @@ TEST(MainWindowCommands, ARejectedNumberFocusesItsBoxAndShowsTheErrorBox) {
         EXPECT_EQ(std::vector<int>{IDOK}, guitest::MessageBoxButtons(box.hwnd));
         EXPECT_TRUE(guitest::MessageBoxHasIcon(box.hwnd, reinterpret_cast<LPCWSTR>(IDI_HAND)));
         // Once, that the comparison tells icons apart.
-        if (&c == kRejections) EXPECT_FALSE(guitest::MessageBoxHasIcon(box.hwnd, reinterpret_cast<LPCWSTR>(IDI_ASTERISK)));
+        if (&c == kRejections) {
+            EXPECT_FALSE(guitest::MessageBoxHasIcon(box.hwnd, reinterpret_cast<LPCWSTR>(IDI_ASTERISK)));
+        }
         // Modal: the main window takes no input while the box is up.
         EXPECT_FALSE(::IsWindowEnabled(program.Window()));
         ASSERT_TRUE(guitest::AnswerMessageBox(box.hwnd, IDOK));

@@ -166,4 +166,54 @@ TEST(MainWindowGeometry, StoredGeometryPlacesTheWindow) {
     }
 }
 
+// A stored place on no monitor (one since removed, or a hand-edited file) would open the window
+// where no one can reach it: the window then opens centred at its designed size, as without a
+// stored place. A place that touches the screen, however little, is used as stored. The file keeps
+// what it held until the window closes.
+TEST(MainWindowGeometry, PlaceOnNoMonitorIsCentredAndAnyOtherUsedAsStored) {
+    RECT work;
+    ASSERT_TRUE(::SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0));
+    ASSERT_EQ(1, ::GetSystemMetrics(SM_CMONITORS)) << "the rows below assume one monitor";
+    SIZE designed;
+    {
+        Program program;
+        ASSERT_TRUE(program.Start());
+        designed = SizeOf(program.WindowRect());
+    }
+    struct Row {
+        const char* name;
+        int x, y;
+        bool centred;
+    };
+    const int w = 500, h = 300;
+    const Row rows[] = {
+        {"FarOffAsHandEdited", -99999, 99999, true},
+        {"RightOfTheScreen", work.right + 40, work.top + 100, true},
+        {"BelowTheScreen", work.left + 100, work.bottom, true},
+        {"EndingAtTheLeftEdge", work.left - w, work.top + 100, true},
+        {"PartlyBeyondTheLeftEdge", work.left - w + 60, work.top + 100, false},
+        {"OneCornerOnTheScreen", work.right - 30, work.bottom - 30, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const std::string settings = "[Main]\r\nHelp=1\r\n[MainWnd]\r\nX=" + std::to_string(row.x) +
+                                     "\r\nY=" + std::to_string(row.y) + "\r\nXL=" + std::to_string(w) +
+                                     "\r\nYL=" + std::to_string(h) + "\r\n";
+        Program program;
+        program.WriteSettings(settings);
+        ASSERT_TRUE(program.Start());
+        const RECT window = program.WindowRect();
+        if (row.centred) {
+            EXPECT_EQ(designed.cx, SizeOf(window).cx);
+            EXPECT_EQ(designed.cy, SizeOf(window).cy);
+            ExpectCentred(window);
+        } else {
+            const RECT framed = guitest::WithSizingBorder(program.Window(), RECT{row.x, row.y, row.x + w, row.y + h});
+            EXPECT_EQ(framed.left, window.left);
+            EXPECT_EQ(framed.top, window.top);
+        }
+        EXPECT_EQ(settings, program.ReadSettings()) << "the file is as it was while the window is open";
+    }
+}
+
 }  // namespace

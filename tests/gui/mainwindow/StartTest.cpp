@@ -44,10 +44,10 @@ TEST(MainWindowStart, FirstStartWithoutSettingsFile) {
     program.WaitForFocus(IDC_WIDTH0);
 }
 
-// Widths come from the file; values out of 2..64 are brought to the nearer limit.
+// Widths come from the file; values out of 2..64 read as the default 8.
 TEST(MainWindowStart, RowWidthsFromSettingsFile) {
     Program program;
-    program.WriteSettings("[Main]\r\nB0=99\r\nB1=1\r\nB3=16\r\n");
+    program.WriteSettings("[Main]\r\nB0=64\r\nB1=1\r\nB2=99\r\nB3=16\r\nB4=2\r\n");
     ASSERT_TRUE(program.Start());
 
     const std::wstring sixtyFourZeros =
@@ -55,10 +55,10 @@ TEST(MainWindowStart, RowWidthsFromSettingsFile) {
     ASSERT_EQ(71u, sixtyFourZeros.size());
     const RowLook rows[kRowCount] = {
         {L"64", sixtyFourZeros.c_str()},
-        {L"2", L"00"},
+        {L"8", L"00000000"},
         {L"8", L"00000000"},
         {L"16", L"00000000'00000000"},
-        {L"8", L"00000000"}};
+        {L"2", L"00"}};
     ExpectRows(program, rows);
 }
 

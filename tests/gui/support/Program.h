@@ -60,6 +60,8 @@ public:
     // Waits for the process to end; false (and a test failure) when it does not in time.
     bool WaitForExit(DWORD timeoutMs = kTimeoutMs);
     DWORD ExitCode() const;
+    HANDLE Process() const { return m_process.hProcess; }
+    DWORD ProcessId() const { return m_process.dwProcessId; }
 
     HWND Window() const { return m_window; }
     HWND Control(int id) const;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -60,11 +61,52 @@ TEST(MemoryProfile, ReadsTheIntegerAtTheStartOfTheValue) {
       {"0", 0},          {"007", 7},          {"2147483647", 2147483647},
       // too long for 32 bits: wraps as the system's reader does
       {"4294967297", 1}, {"2147483648", -2147483647 - 1}, {"-2147483649", 2147483647},
+      // a sign either way, and the prefixes of the system's reader (lower case only)
+      {"+16", 16},       {"+-3", 0},          {"0x10", 16},        {"-0x10", -16},
+      {"0X10", 0},       {"0xffffffff", -1},  {"0x100000001", 1},  {"0o17", 15},
+      {"0b101", 5},      {"0b102", 2},        {"010", 10},         {"0x", 0},
   };
   for (const Case& c : cases) {
     MemoryProfile profile(std::string("[Main]\r\nB0=") + c.value + "\r\n");
     EXPECT_EQ(profile.GetInt("Main", "B0", -77), c.expected) << "value \"" << c.value << "\"";
   }
+}
+
+// Lines ended by a lone CR (an old Mac editor) and a UTF-8 byte-order mark before the first section
+// read as the system reads them, and a write keeps every line apart and adds no second section.
+TEST(MemoryProfile, LoneCarriageReturnsEndLinesAndAByteOrderMarkIsNoPartOfTheFirstLine) {
+  struct Case {
+    const char* name;
+    const char* text;
+    std::vector<std::string> afterWrite;  // B1=42 written into Main
+  } cases[] = {
+      {"lone CRs", "[Main]\rB0=5\rB1=6\r", {"[Main]", "B0=5", "B1=42"}},
+      {"a lone CR among CR LFs", "[Main]\r\nB0=5\rB1=6\r\n", {"[Main]", "B0=5", "B1=42"}},
+      {"byte-order mark", "\xEF\xBB\xBF[Main]\r\nB0=5\r\nB1=6\r\n", {"[Main]", "B0=5", "B1=42"}},
+      {"mark and lone CRs", "\xEF\xBB\xBF[Main]\rB0=5\rB1=6", {"[Main]", "B0=5", "B1=42"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MemoryProfile profile(c.text);
+    EXPECT_EQ(profile.GetInt("Main", "B0", -77), 5);
+    EXPECT_EQ(profile.GetInt("Main", "B1", -77), 6);
+    profile.WriteString("Main", "B1", "42");
+    EXPECT_EQ(profile.Lines(), c.afterWrite);
+    EXPECT_EQ(profile.GetInt("Main", "B0", -77), 5);
+    EXPECT_EQ(profile.GetInt("Main", "B1", -77), 42);
+  }
+  // Only one mark, only at the very start.
+  EXPECT_EQ(MemoryProfile("\xEF\xBB\xBF\xEF\xBB\xBF[Main]\r\nB0=5\r\n").GetInt("Main", "B0", -77), -77);
+  EXPECT_EQ(MemoryProfile("[Other]\r\n\xEF\xBB\xBF[Main]\r\nB0=5\r\n").GetInt("Main", "B0", -77), -77);
+}
+
+TEST(MemoryProfile, SectionNameRunsToTheLastClosingBracket) {
+  MemoryProfile profile("[Ma]in]\r\nB0=3\r\n[Main]x\r\nB1=4\r\n[Main\r\nB2=5\r\n");
+  EXPECT_EQ(profile.GetInt("Ma]in", "B0", -77), 3);
+  EXPECT_EQ(profile.GetInt("Main", "B0", -77), -77);
+  EXPECT_EQ(profile.GetInt("Main", "B1", -77), 4);
+  // "[Main" is no header, so B2 still belongs to the section above it.
+  EXPECT_EQ(profile.GetInt("Main", "B2", -77), 5);
 }
 
 TEST(MemoryProfile, FirstSectionAndFirstKeyOfANameWin) {

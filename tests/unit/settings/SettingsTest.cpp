@@ -48,13 +48,15 @@ TEST(Settings, EachSettingReadsItsOwnKey) {
   EXPECT_EQ(other.height, 4);
 }
 
-TEST(Settings, RowWidthsOutsideTwoToSixtyFourAreBroughtToTheNearerLimit) {
+TEST(Settings, RowWidthsOutsideTwoToSixtyFourReadAsTheDefaultEight) {
   struct Case {
     const char* stored;
     int width;
   } cases[] = {
-      {"99", 64}, {"65", 64}, {"64", 64}, {"63", 63}, {"3", 3},   {"2", 2},
-      {"1", 2},   {"0", 2},   {"-3", 2},  {"abc", 2}, {"2147483647", 64},
+      {"99", 8},  {"65", 8},  {"64", 64}, {"63", 63},  {"3", 3},          {"2", 2},
+      {"1", 8},   {"0", 8},   {"-3", 8},  {"abc", 8},  {"2147483647", 8}, {"-2147483648", 8},
+      {"4294967312", 16},  // wraps to 16 in the profile reader, which is in range
+      {"+16", 16}, {"0x10", 16}, {" 12 ", 12},
   };
   for (const Case& c : cases) {
     MemoryProfile profile(std::string("[Main]\r\nB3=") + c.stored + "\r\n");
@@ -179,6 +181,35 @@ TEST(Settings, OnlyASizeAboveTenInBothDirectionsIsRestored) {
     EXPECT_EQ(ShouldRestoreGeometry(WindowGeometry{5, 5, c.width, c.height}), c.restore)
         << c.width << " x " << c.height;
   }
+}
+
+// Two monitors side by side, the second one's work area above a taskbar.
+TEST(Settings, AStoredPlaceCountsOnlyWhenItTouchesAWorkArea) {
+  const ScreenRect areas[] = {{0, 0, 1280, 1024}, {1280, 0, 2560, 984}};
+  struct Case {
+    const char* name;
+    WindowGeometry stored;
+    bool touches;
+  } cases[] = {
+      {"inside the first", {100, 100, 400, 300}, true},
+      {"on the second", {1500, 200, 400, 300}, true},
+      {"across both", {1100, 200, 400, 300}, true},
+      {"partly beyond the left edge", {-300, 100, 400, 300}, true},
+      {"one pixel on the screen", {-399, -299, 400, 300}, true},
+      {"ending at the left edge", {-400, 100, 400, 300}, false},
+      {"beyond the right of the second", {2560, 100, 400, 300}, false},
+      {"below the second's work area, on its taskbar", {1500, 984, 400, 40}, false},
+      {"far off, as hand-edited", {-99999, 99999, 400, 300}, false},
+      {"edges past the int range", {2147483000, 2147483000, 2000, 2000}, false},
+      {"from the far left onto the screen", {-2147483000, 10, 2147483100, 300}, true},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(TouchesAnyArea(GeometryRect(c.stored), areas, 2), c.touches) << c.name;
+  }
+  EXPECT_FALSE(TouchesAnyArea(GeometryRect({0, 0, 400, 300}), areas, 0)) << "no areas at all";
+  const ScreenRect far = GeometryRect({2147483000, -2147483000, 2000, -2000});
+  EXPECT_EQ(far.right, INT_MAX);
+  EXPECT_EQ(far.bottom, INT_MIN);
 }
 
 }  // namespace

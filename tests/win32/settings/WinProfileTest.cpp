@@ -110,11 +110,11 @@ TEST_F(WinProfileTest, HandWrittenFileIsReadWithoutRegardToCase) {
   EXPECT_TRUE(ShouldRestoreGeometry(g));
 }
 
-TEST_F(WinProfileTest, WidthsOutsideTwoToSixtyFourInTheFileAreClamped) {
+TEST_F(WinProfileTest, WidthsOutsideTwoToSixtyFourInTheFileReadAsEight) {
   std::wstring path = FileInFolder(L"calc.ini");
   WriteBytes(path, "[Main]\r\nB0=99\r\nB1=0\r\nB2=-3\r\nB3=2\r\nB4=64\r\n");
   WinProfile profile(path);
-  const int expected[] = {64, 2, 2, 2, 64};
+  const int expected[] = {8, 8, 8, 2, 64};
   for (int row = 0; row < 5; ++row) EXPECT_EQ(ReadRowWidth(profile, row), expected[row]) << "row " << row;
 }
 
@@ -127,6 +127,9 @@ TEST_F(WinProfileTest, ValuesReadAsTheInMemoryProfileReadsThem) {
       {" 42 ", 42},    {"12abc", 12},       {"-7x", -7},         {"3 4", 3},
       {"abc", 0},      {"-", 0},            {"--3", 0},          {"007", 7},
       {"4294967297", 1}, {"2147483648", -2147483647 - 1}, {"-2147483649", 2147483647},
+      {"+16", 16},     {"+-3", 0},          {"0x10", 16},        {"-0x10", -16},
+      {"0X10", 0},     {"0xffffffff", -1},  {"0x100000001", 1},  {"0o17", 15},
+      {"0b101", 5},    {"0b102", 2},        {"010", 10},         {"0x", 0},
   };
   std::string text = "[S]\r\n";
   for (std::size_t i = 0; i < sizeof cases / sizeof cases[0]; ++i) {
@@ -145,6 +148,50 @@ TEST_F(WinProfileTest, ValuesReadAsTheInMemoryProfileReadsThem) {
   }
 }
 
+// The system's lines without their ends; a UTF-8 byte-order mark at the start is kept by the system's
+// writer and is no part of the first line.
+std::vector<std::string> LinesOfFile(std::string text) {
+  if (text.compare(0, 3, "\xEF\xBB\xBF") == 0) text.erase(0, 3);
+  return CrLfLines(text);
+}
+
+// Hand-edited files in shapes that a text editor leaves: each is read and written by the system's
+// profile functions and by the in-memory profile the settings tests use, with the same result.
+TEST_F(WinProfileTest, UnusualFilesReadAndWriteAsTheInMemoryProfileDoes) {
+  struct Case {
+    const char* name;
+    std::string text;
+    int b0, b1;                           // Main/B0 and Main/B1 as read, -77 when missing
+    std::vector<std::string> afterWrite;  // after B1=42 in Main
+  } cases[] = {
+      {"lone CRs", "[Main]\rB0=5\rB1=6\r", 5, 6, {"[Main]", "B0=5", "B1=42"}},
+      {"a lone CR among CR LFs", "[Main]\r\nB0=5\rB1=6\r\n", 5, 6, {"[Main]", "B0=5", "B1=42"}},
+      {"byte-order mark", "\xEF\xBB\xBF[Main]\r\nB0=5\r\n", 5, -77, {"[Main]", "B0=5", "B1=42"}},
+      {"mark and lone CRs", "\xEF\xBB\xBF[Main]\rB0=5\rB1=6", 5, 6, {"[Main]", "B0=5", "B1=42"}},
+      {"signed and hexadecimal", "[Main]\r\nB0=+16\r\nB1=0x10\r\n", 16, 16,
+       {"[Main]", "B0=+16", "B1=42"}},
+      {"bracket inside the name", "[Ma]in]\r\nB0=3\r\n[Main]\r\nB1=4\r\n", -77, 4,
+       {"[Ma]in]", "B0=3", "[Main]", "B1=42"}},
+      {"unclosed header", "[Main]\r\nB0=7\r\n[Other\r\nB1=8\r\n", 7, 8,
+       {"[Main]", "B0=7", "[Other", "B1=42"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::wstring path = FileInFolder(L"calc.ini");
+    WriteBytes(path, c.text);
+    WinProfile system(path);
+    MemoryProfile memory(c.text);
+    EXPECT_EQ(system.GetInt("Main", "B0", -77), c.b0) << "system";
+    EXPECT_EQ(system.GetInt("Main", "B1", -77), c.b1) << "system";
+    EXPECT_EQ(memory.GetInt("Main", "B0", -77), c.b0) << "in memory";
+    EXPECT_EQ(memory.GetInt("Main", "B1", -77), c.b1) << "in memory";
+    system.WriteString("Main", "B1", "42");
+    memory.WriteString("Main", "B1", "42");
+    EXPECT_EQ(LinesOfFile(ReadBytes(path)), c.afterWrite) << "system";
+    EXPECT_EQ(memory.Lines(), c.afterWrite) << "in memory";
+  }
+}
+
 TEST_F(WinProfileTest, FoldersWithLongOrNonCodePageNamesHoldTheFile) {
   std::wstring longName;
   for (int i = 0; i < 6; ++i) {
@@ -156,11 +203,14 @@ TEST_F(WinProfileTest, FoldersWithLongOrNonCodePageNamesHoldTheFile) {
     const char* name;
     std::wstring folder;
     bool longPath;
+    bool extendedForm;  // handed over as "\\?\C:\...", as a program started that way reports itself
   } cases[] = {
-      {"longer than 260", L"long\\" + longName + L"end", true},
-      {"Cyrillic", cyrillic, false},
-      {"CJK", L"cjk\\" + cjk, false},
-      {"long, Cyrillic and CJK", L"mixed\\" + longName + cyrillic + L" " + cjk, true},
+      {"longer than 260", L"long\\" + longName + L"end", true, false},
+      {"Cyrillic", cyrillic, false, false},
+      {"CJK", L"cjk\\" + cjk, false, false},
+      {"long, Cyrillic and CJK", L"mixed\\" + longName + cyrillic + L" " + cjk, true, false},
+      {"extended form", L"ext\\short", false, true},
+      {"extended form, longer than 260", L"extlong\\" + longName + L"end", true, true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -168,7 +218,8 @@ TEST_F(WinProfileTest, FoldersWithLongOrNonCodePageNamesHoldTheFile) {
     if (c.longPath) {
       ASSERT_GE(path.size(), static_cast<std::size_t>(MAX_PATH));
     }
-    WinProfile profile(path);
+    ASSERT_EQ(L':', path[1]) << "a drive path";
+    WinProfile profile(c.extendedForm ? L"\\\\?\\" + path : path);
     EXPECT_TRUE(ConsumeFirstRun(profile));
     WriteRowWidth(profile, 1, 33);
     EXPECT_EQ(ReadRowWidth(profile, 1), 33);

@@ -1,0 +1,20 @@
+// What a running program holds, read from outside: its GDI objects, its windows, its working set.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include "framework/Win32.h"
+
+namespace soak {
+
+struct ProcessObjects {
+    int gdiObjects = -1;  // -1: not readable
+    int windows = 0;      // top-level and child windows, hidden ones included
+    size_t workingSet = 0;
+    std::string Describe() const;
+};
+
+ProcessObjects ReadProcessObjects(HANDLE process, DWORD processId);
+
+}  // namespace soak
