@@ -97,6 +97,7 @@ int wmain(int argc, wchar_t** argv) {
               "settings file its previous run left). (a) = main window template under a do-nothing\n"
               "procedure after InitCommonControlsEx, (b) = empty dialog.\n\n",
               runs);
+  if (subjects.size() > 3) std::printf("other = %ls\n\n", subjects[3].source.c_str());
   PrintHeader(subjects);
   PrintRow("process start to visible window", "ms", subjects,
            [](const Subject& s) { return bench::Median(s.start); }, 1);

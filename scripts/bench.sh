@@ -22,6 +22,14 @@ start_xvfb
 trap 'stop_wine_server; stop_xvfb' EXIT
 start_wine_server
 echo
-wine "$build/win32/bench/bench_startup.exe" "${BENCH_RUNS:-15}"
+# The stripped release file (scripts/release.sh), when there is one, joins the rounds as "other".
+windows_path() { local p=$1; echo "Z:${p//\//\\}"; }
+release_exe="$build/release/app/trelvik.exe"
+if [ -f "$release_exe" ]; then
+  wine "$build/win32/bench/bench_startup.exe" "${BENCH_RUNS:-15}" \
+       "$(windows_path "$build/win32/app/trelvik.exe")" "$(windows_path "$release_exe")"
+else
+  wine "$build/win32/bench/bench_startup.exe" "${BENCH_RUNS:-15}"
+fi
 echo
 wine "$build/win32/bench/bench_response.exe" "${BENCH_STEPS:-1000}"
