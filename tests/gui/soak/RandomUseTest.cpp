@@ -581,12 +581,11 @@ private:
         if (item == 3) {
             guitest::PressKey(VK_ESCAPE);
         } else {
-            // Clicked, not chosen with Down: the popup opens under the pointer, which may already
-            // have selected its first item. Its three items share the client area evenly.
-            RECT client = {};
-            ::GetClientRect(menu, &client);
-            const int itemHeight = (client.bottom - client.top) / 3;
-            guitest::ClickClient(menu, POINT{(client.right - client.left) / 2, itemHeight * item + itemHeight / 2});
+            // Home first: the popup opens under the pointer, which may already have selected an
+            // item.
+            guitest::PressKey(VK_HOME);
+            for (int i = 0; i < item; ++i) guitest::PressKey(VK_DOWN);
+            guitest::PressKey(VK_RETURN);
         }
         guitest::WaitForWindowGone(menu);
         const uint64_t mask = soak::Mask(model.width[row]);
