@@ -5,7 +5,7 @@
 CTrelvikApp theApp;
 
 BEGIN_MESSAGE_MAP(CTrelvikApp, CWinApp)
-    ON_COMMAND(ID_HELP, &CWinApp::OnHelp)
+ON_COMMAND(ID_HELP, &CWinApp::OnHelp)
 END_MESSAGE_MAP()
 
 // FALSE: the program ends when the main dialog closes; there is no application message loop.

@@ -1,6 +1,5 @@
 // The command area: the ten command buttons run one routine with their command's number.
 #include "app/CTrelvikDlg.h"
-
 #include "app/DialogControlText.h"
 #include "core/Commands.h"
 #include "res/resource.h"

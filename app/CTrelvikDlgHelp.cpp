@@ -1,6 +1,5 @@
 // CTrelvikDlg: the system menu's own items, F1 help and the help shown once at the first start.
 #include "app/CTrelvikDlg.h"
-
 #include "dialogs/CAboutDlg.h"
 #include "dialogs/CKeyCode.h"
 #include "res/resource.h"

@@ -1,6 +1,5 @@
 // The row popup menu: each row's "x" button opens it; its items act on the row that opened it.
 #include "app/CTrelvikDlg.h"
-
 #include "app/DialogControlText.h"
 #include "core/RowControls.h"
 #include "core/RowOperations.h"

@@ -1,7 +1,6 @@
 // CTrelvikDlg: the width button and the BIN button of each row, through the width dialog and the
 // bit editor.
 #include "app/CTrelvikDlg.h"
-
 #include "core/RowControls.h"
 #include "core/TextForms.h"
 #include "dialogs/CEditBin.h"

@@ -1,8 +1,7 @@
 // Timings of what runs on every keystroke-commit and command click: the formatters and
 // readers, SyncRow and RunCommand.
-#include <benchmark/benchmark.h>
-
 #include <array>
+#include <benchmark/benchmark.h>
 #include <cstdint>
 #include <string>
 
@@ -15,34 +14,32 @@ namespace {
 // The dialog's controls as a flat table: a real GetDlgItemText costs far more, so this
 // measures the core alone.
 class TableControlText : public ControlText {
- public:
-  std::string GetText(int controlId) override { return texts_[Slot(controlId)]; }
-  void ReadText(int controlId, std::string& text) override { text = texts_[Slot(controlId)]; }
-  void SetText(int controlId, const std::string& text) override {
-    texts_[Slot(controlId)] = text;
-  }
+public:
+    std::string GetText(int controlId) override { return texts_[Slot(controlId)]; }
+    void ReadText(int controlId, std::string& text) override { text = texts_[Slot(controlId)]; }
+    void SetText(int controlId, const std::string& text) override { texts_[Slot(controlId)] = text; }
 
- private:
-  static size_t Slot(int controlId) { return static_cast<size_t>(controlId) % kSlots; }
-  static constexpr size_t kSlots = 2048;
-  std::array<std::string, kSlots> texts_;
+private:
+    static size_t Slot(int controlId) { return static_cast<size_t>(controlId) % kSlots; }
+    static constexpr size_t kSlots = 2048;
+    std::array<std::string, kSlots> texts_;
 };
 
 constexpr uint64_t kBusyValue = 0xDEADBEEFCAFEF00D;
 
 void BM_FormatBin(benchmark::State& state) {
-  const int width = static_cast<int>(state.range(0));
-  for (auto _ : state) benchmark::DoNotOptimize(FormatBin(kBusyValue, width));
+    const int width = static_cast<int>(state.range(0));
+    for (auto _ : state) benchmark::DoNotOptimize(FormatBin(kBusyValue, width));
 }
 BENCHMARK(BM_FormatBin)->Arg(8)->Arg(32)->Arg(64);
 
 void BM_FormatHex(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(FormatHex(kBusyValue));
+    for (auto _ : state) benchmark::DoNotOptimize(FormatHex(kBusyValue));
 }
 BENCHMARK(BM_FormatHex);
 
 void BM_FormatDec(benchmark::State& state) {
-  for (auto _ : state) benchmark::DoNotOptimize(FormatDec(kBusyValue));
+    for (auto _ : state) benchmark::DoNotOptimize(FormatDec(kBusyValue));
 }
 BENCHMARK(BM_FormatDec);
 
@@ -50,64 +47,64 @@ BENCHMARK(BM_FormatDec);
 constexpr uint64_t kAllOnes = ~uint64_t{0};
 
 void BM_ParseDec(benchmark::State& state) {
-  const std::string text = FormatDec(kAllOnes);  // 20 digits
-  for (auto _ : state) benchmark::DoNotOptimize(ParseDec(text));
+    const std::string text = FormatDec(kAllOnes);  // 20 digits
+    for (auto _ : state) benchmark::DoNotOptimize(ParseDec(text));
 }
 BENCHMARK(BM_ParseDec);
 
 void BM_ParseHex(benchmark::State& state) {
-  const std::string text = FormatHex(kAllOnes);  // 16 digits
-  for (auto _ : state) benchmark::DoNotOptimize(ParseHex(text));
+    const std::string text = FormatHex(kAllOnes);  // 16 digits
+    for (auto _ : state) benchmark::DoNotOptimize(ParseHex(text));
 }
 BENCHMARK(BM_ParseHex);
 
 void BM_ParseBin(benchmark::State& state) {
-  const std::string text = FormatBin(kBusyValue, 64);  // 64 digits, 7 apostrophes
-  for (auto _ : state) benchmark::DoNotOptimize(ParseBin(text));
+    const std::string text = FormatBin(kBusyValue, 64);  // 64 digits, 7 apostrophes
+    for (auto _ : state) benchmark::DoNotOptimize(ParseBin(text));
 }
 BENCHMARK(BM_ParseBin);
 
 void BM_TextToInt(benchmark::State& state) {
-  const std::string text = " -2147483648 ";
-  for (auto _ : state) benchmark::DoNotOptimize(TextToInt(text));
+    const std::string text = " -2147483648 ";
+    for (auto _ : state) benchmark::DoNotOptimize(TextToInt(text));
 }
 BENCHMARK(BM_TextToInt);
 
 void BM_TrimWhiteSpace(benchmark::State& state) {
-  const std::string text = "   18446744073709551615 \t";
-  for (auto _ : state) benchmark::DoNotOptimize(TrimWhiteSpace(text));
+    const std::string text = "   18446744073709551615 \t";
+    for (auto _ : state) benchmark::DoNotOptimize(TrimWhiteSpace(text));
 }
 BENCHMARK(BM_TrimWhiteSpace);
 
 // One row committed from each source, as EN_KILLFOCUS and the commands do it: a 64-bit row with
 // all of its texts at their longest.
 void BM_SyncRow(benchmark::State& state) {
-  const int source = static_cast<int>(state.range(0));
-  RegisterBank bank;
-  bank.widths[2] = 64;
-  bank.values[2] = kAllOnes;
-  TableControlText texts;
-  SyncRow(bank, texts, FromValue, 2);
-  for (auto _ : state) {
-    SyncRow(bank, texts, source, 2);
-    benchmark::ClobberMemory();
-  }
+    const int source = static_cast<int>(state.range(0));
+    RegisterBank bank;
+    bank.widths[2] = 64;
+    bank.values[2] = kAllOnes;
+    TableControlText texts;
+    SyncRow(bank, texts, FromValue, 2);
+    for (auto _ : state) {
+        SyncRow(bank, texts, source, 2);
+        benchmark::ClobberMemory();
+    }
 }
 BENCHMARK(BM_SyncRow)->Arg(FromDec)->Arg(FromHex)->Arg(FromBin)->Arg(FromValue);
 
 void BM_RunCommand(benchmark::State& state) {
-  const auto kind = static_cast<CommandKind>(state.range(0));
-  RegisterBank bank;
-  for (int r = 0; r < kRowCount; ++r) {
-    bank.widths[r] = 64;
-    bank.values[r] = kBusyValue >> r;
-  }
-  bank.A = 0;
-  bank.B = 1;
-  bank.C = 2;
-  TableControlText texts;
-  const std::string parameter = " 13 ";
-  for (auto _ : state) benchmark::DoNotOptimize(RunCommand(bank, texts, kind, parameter));
+    const auto kind = static_cast<CommandKind>(state.range(0));
+    RegisterBank bank;
+    for (int r = 0; r < kRowCount; ++r) {
+        bank.widths[r] = 64;
+        bank.values[r] = kBusyValue >> r;
+    }
+    bank.A = 0;
+    bank.B = 1;
+    bank.C = 2;
+    TableControlText texts;
+    const std::string parameter = " 13 ";
+    for (auto _ : state) benchmark::DoNotOptimize(RunCommand(bank, texts, kind, parameter));
 }
 BENCHMARK(BM_RunCommand)->DenseRange(0, kCommandCount - 1);
 

@@ -8,17 +8,17 @@ namespace {
 // does for the program, and not after it (which would put about 10 ms and 2 MB outside the
 // measurement).
 INT_PTR CALLBACK DoNothing(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
-  if (message == WM_INITDIALOG) return TRUE;
-  if (message == WM_COMMAND && LOWORD(wParam) == IDCANCEL) {
-    EndDialog(dialog, IDCANCEL);
-    return TRUE;
-  }
-  return FALSE;
+    if (message == WM_INITDIALOG) return TRUE;
+    if (message == WM_COMMAND && LOWORD(wParam) == IDCANCEL) {
+        EndDialog(dialog, IDCANCEL);
+        return TRUE;
+    }
+    return FALSE;
 }
 
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
-  DialogBoxParamW(instance, MAKEINTRESOURCEW(1), nullptr, DoNothing, 0);
-  return 0;
+    DialogBoxParamW(instance, MAKEINTRESOURCEW(1), nullptr, DoNothing, 0);
+    return 0;
 }

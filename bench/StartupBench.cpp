@@ -13,100 +13,102 @@
 namespace {
 
 struct Subject {
-  const char* name;
-  std::wstring source;
-  std::vector<double> start, close, peak;
+    const char* name;
+    std::wstring source;
+    std::vector<double> start, close, peak;
 };
 
 using Figure = double (*)(const Subject&);
 
 void PrintHeader(const std::vector<Subject>& subjects) {
-  std::printf("%-32s %4s", "", "");
-  for (const Subject& subject : subjects) std::printf(" %11s", subject.name);
-  std::printf(" %8s %8s\n", "/(a)", "/(b)");
+    std::printf("%-32s %4s", "", "");
+    for (const Subject& subject : subjects) std::printf(" %11s", subject.name);
+    std::printf(" %8s %8s\n", "/(a)", "/(b)");
 }
 
-void PrintRow(const char* what, const char* unit, const std::vector<Subject>& subjects, Figure figure,
-              int decimals) {
-  std::printf("%-32s %4s", what, unit);
-  for (const Subject& subject : subjects) std::printf(" %11.*f", decimals, figure(subject));
-  std::printf(" %8.3f %8.3f\n", figure(subjects[0]) / figure(subjects[1]),
-              figure(subjects[0]) / figure(subjects[2]));
+void PrintRow(const char* what, const char* unit, const std::vector<Subject>& subjects, Figure figure, int decimals) {
+    std::printf("%-32s %4s", what, unit);
+    for (const Subject& subject : subjects) std::printf(" %11.*f", decimals, figure(subject));
+    std::printf(" %8.3f %8.3f\n", figure(subjects[0]) / figure(subjects[1]), figure(subjects[0]) / figure(subjects[2]));
 }
 
 // The machine's load drifts: each round's own ratio is steadier than a ratio of medians.
 void PrintRoundRatios(const std::vector<Subject>& subjects) {
-  std::vector<double> againstFloor, againstEmpty;
-  for (std::size_t run = 0; run < subjects[0].start.size(); ++run) {
-    againstFloor.push_back(subjects[0].start[run] / subjects[1].start[run]);
-    againstEmpty.push_back(subjects[0].start[run] / subjects[2].start[run]);
-  }
-  std::printf("%-32s %4s", "  median of the rounds' ratios", "");
-  for (std::size_t i = 0; i < subjects.size(); ++i) std::printf(" %11s", "");
-  std::printf(" %8.3f %8.3f\n", bench::Median(againstFloor), bench::Median(againstEmpty));
-  if (subjects.size() > 3) {
-    std::vector<double> againstOther;
-    for (std::size_t run = 0; run < subjects[0].start.size(); ++run)
-      againstOther.push_back(subjects[0].start[run] / subjects[3].start[run]);
-    std::printf("  trelvik.exe / other, median of the rounds' ratios: %.3f\n", bench::Median(againstOther));
-  }
+    std::vector<double> againstFloor, againstEmpty;
+    for (std::size_t run = 0; run < subjects[0].start.size(); ++run) {
+        againstFloor.push_back(subjects[0].start[run] / subjects[1].start[run]);
+        againstEmpty.push_back(subjects[0].start[run] / subjects[2].start[run]);
+    }
+    std::printf("%-32s %4s", "  median of the rounds' ratios", "");
+    for (std::size_t i = 0; i < subjects.size(); ++i) std::printf(" %11s", "");
+    std::printf(" %8.3f %8.3f\n", bench::Median(againstFloor), bench::Median(againstEmpty));
+    if (subjects.size() > 3) {
+        std::vector<double> againstOther;
+        for (std::size_t run = 0; run < subjects[0].start.size(); ++run)
+            againstOther.push_back(subjects[0].start[run] / subjects[3].start[run]);
+        std::printf("  trelvik.exe / other, median of the rounds' ratios: %.3f\n", bench::Median(againstOther));
+    }
 }
 
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
-  const int runs = std::max(argc > 1 ? _wtoi(argv[1]) : 15, 1);
-  const std::wstring build = bench::BuildFolder();
-  std::vector<Subject> subjects = {
-      {"trelvik.exe", argc > 2 ? argv[2] : build + L"\\app\\trelvik.exe", {}, {}, {}},
-      {"floor (a)", bench::OwnFolder() + L"\\bench_floor.exe", {}, {}, {}},
-      {"empty (b)", bench::OwnFolder() + L"\\bench_empty.exe", {}, {}, {}},
-  };
-  if (argc > 3) subjects.push_back({"other", argv[3], {}, {}, {}});
-  std::vector<std::unique_ptr<bench::ProgramCopy>> copies;
-  for (const Subject& subject : subjects) {
-    copies.push_back(std::make_unique<bench::ProgramCopy>(subject.source, L"trelvik.exe",
-                                                          std::to_wstring(copies.size())));
-    if (!copies.back()->ok()) return 1;
-  }
-  // Every measured start of a program is a later one: no first-run help window.
-  if (!copies[0]->WriteSettings("[Main]\r\nHelp=1\r\n")) return 1;
-  if (subjects.size() > 3 && !copies[3]->WriteSettings("[Main]\r\nHelp=1\r\n")) return 1;
-
-  // Two rounds that count for nothing: the server's and the file cache's first touches.
-  constexpr int kWarmUp = 2;
-  for (int round = 0; round < kWarmUp + runs; ++round) {
-    for (std::size_t i = 0; i < subjects.size(); ++i) {
-      bench::Started started;
-      const bool shown = bench::StartAndFindWindow(*copies[i], started);
-      const double peak = shown ? bench::PeakWorkingSetMB(started.process.hProcess) : -1;
-      const double close = bench::CloseAndWait(started);
-      if (!shown || close < 0) {
-        std::fprintf(stderr, "%s, round %d: the window %s\n", subjects[i].name, round,
-                     shown ? "did not close" : "did not appear");
-        return 1;
-      }
-      if (round < kWarmUp) continue;
-      subjects[i].start.push_back((started.visibleAt - started.startedAt) * 1000);
-      subjects[i].close.push_back(close * 1000);
-      subjects[i].peak.push_back(peak);
+    const int runs = std::max(argc > 1 ? _wtoi(argv[1]) : 15, 1);
+    const std::wstring build = bench::BuildFolder();
+    std::vector<Subject> subjects = {
+        {"trelvik.exe", argc > 2 ? argv[2] : build + L"\\app\\trelvik.exe", {}, {}, {}},
+        {"floor (a)", bench::OwnFolder() + L"\\bench_floor.exe", {}, {}, {}},
+        {"empty (b)", bench::OwnFolder() + L"\\bench_empty.exe", {}, {}, {}},
+    };
+    if (argc > 3) subjects.push_back({"other", argv[3], {}, {}, {}});
+    std::vector<std::unique_ptr<bench::ProgramCopy>> copies;
+    for (const Subject& subject : subjects) {
+        copies.push_back(
+            std::make_unique<bench::ProgramCopy>(subject.source, L"trelvik.exe", std::to_wstring(copies.size())));
+        if (!copies.back()->ok()) return 1;
     }
-  }
+    // Every measured start of a program is a later one: no first-run help window.
+    if (!copies[0]->WriteSettings("[Main]\r\nHelp=1\r\n")) return 1;
+    if (subjects.size() > 3 && !copies[3]->WriteSettings("[Main]\r\nHelp=1\r\n")) return 1;
 
-  std::printf("Start-up, medians of %d alternating runs each (warm server; a program starts with the\n"
-              "settings file its previous run left). (a) = main window template under a do-nothing\n"
-              "procedure after InitCommonControlsEx, (b) = empty dialog.\n\n",
-              runs);
-  if (subjects.size() > 3) std::printf("other = %ls\n\n", subjects[3].source.c_str());
-  PrintHeader(subjects);
-  PrintRow("process start to visible window", "ms", subjects,
-           [](const Subject& s) { return bench::Median(s.start); }, 1);
-  PrintRoundRatios(subjects);
-  PrintRow("  fastest run", "ms", subjects, [](const Subject& s) { return bench::Quantile(s.start, 0); }, 1);
-  PrintRow("close request to process end", "ms", subjects,
-           [](const Subject& s) { return bench::Median(s.close); }, 1);
-  PrintRow("peak working set", "MB", subjects, [](const Subject& s) { return bench::Median(s.peak); }, 2);
-  PrintRow("program file", "KB", subjects,
-           [](const Subject& s) { return static_cast<double>(bench::FileSize(s.source)) / 1024.0; }, 0);
-  return 0;
+    // Two rounds that count for nothing: the server's and the file cache's first touches.
+    constexpr int kWarmUp = 2;
+    for (int round = 0; round < kWarmUp + runs; ++round) {
+        for (std::size_t i = 0; i < subjects.size(); ++i) {
+            bench::Started started;
+            const bool shown = bench::StartAndFindWindow(*copies[i], started);
+            const double peak = shown ? bench::PeakWorkingSetMB(started.process.hProcess) : -1;
+            const double close = bench::CloseAndWait(started);
+            if (!shown || close < 0) {
+                std::fprintf(stderr, "%s, round %d: the window %s\n", subjects[i].name, round,
+                             shown ? "did not close" : "did not appear");
+                return 1;
+            }
+            if (round < kWarmUp) continue;
+            subjects[i].start.push_back((started.visibleAt - started.startedAt) * 1000);
+            subjects[i].close.push_back(close * 1000);
+            subjects[i].peak.push_back(peak);
+        }
+    }
+
+    std::printf(
+        "Start-up, medians of %d alternating runs each (warm server; a program starts with the\n"
+        "settings file its previous run left). (a) = main window template under a do-nothing\n"
+        "procedure after InitCommonControlsEx, (b) = empty dialog.\n\n",
+        runs);
+    if (subjects.size() > 3) std::printf("other = %ls\n\n", subjects[3].source.c_str());
+    PrintHeader(subjects);
+    PrintRow(
+        "process start to visible window", "ms", subjects, [](const Subject& s) { return bench::Median(s.start); }, 1);
+    PrintRoundRatios(subjects);
+    PrintRow(
+        "  fastest run", "ms", subjects, [](const Subject& s) { return bench::Quantile(s.start, 0); }, 1);
+    PrintRow(
+        "close request to process end", "ms", subjects, [](const Subject& s) { return bench::Median(s.close); }, 1);
+    PrintRow(
+        "peak working set", "MB", subjects, [](const Subject& s) { return bench::Median(s.peak); }, 2);
+    PrintRow(
+        "program file", "KB", subjects,
+        [](const Subject& s) { return static_cast<double>(bench::FileSize(s.source)) / 1024.0; }, 0);
+    return 0;
 }

@@ -29,12 +29,12 @@ bool ReadDefaultValue(HKEY key, std::string& value) {
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CHyperLink, CStatic)
-    ON_WM_CTLCOLOR_REFLECT()
-    ON_CONTROL_REFLECT(STN_CLICKED, &CHyperLink::OnClicked)
-    ON_WM_MOUSEMOVE()
-    ON_WM_TIMER()
-    ON_WM_SETCURSOR()
-    ON_WM_ERASEBKGND()
+ON_WM_CTLCOLOR_REFLECT()
+ON_CONTROL_REFLECT(STN_CLICKED, &CHyperLink::OnClicked)
+ON_WM_MOUSEMOVE()
+ON_WM_TIMER()
+ON_WM_SETCURSOR()
+ON_WM_ERASEBKGND()
 END_MESSAGE_MAP()
 
 CHyperLink::CHyperLink()
@@ -173,7 +173,8 @@ void CHyperLink::OnClicked() {
 void CHyperLink::OnMouseMove(UINT, CPoint) {
     if (!m_hovering) {
         m_hovering = TRUE;
-        if (m_fontUnderlined.m_hObject) SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(m_fontUnderlined.m_hObject), TRUE);
+        if (m_fontUnderlined.m_hObject)
+            SendMessage(WM_SETFONT, reinterpret_cast<WPARAM>(m_fontUnderlined.m_hObject), TRUE);
         Invalidate(TRUE);
         SetTimer(kHoverTimerId, kHoverTimerMs);
     }
@@ -219,7 +220,8 @@ HINSTANCE ShellOpen(const wchar_t* target) {
     static const ShellExecuteFunction shellExecute = [] {
         const HMODULE shell = ::LoadLibraryW(L"shell32.dll");
         return shell ? reinterpret_cast<ShellExecuteFunction>(
-                           reinterpret_cast<void*>(::GetProcAddress(shell, "ShellExecuteW"))) : nullptr;
+                           reinterpret_cast<void*>(::GetProcAddress(shell, "ShellExecuteW")))
+                     : nullptr;
     }();
     if (!shellExecute) return reinterpret_cast<HINSTANCE>(static_cast<INT_PTR>(SE_ERR_DLLNOTFOUND));
     return shellExecute(nullptr, L"open", target, nullptr, nullptr, SW_SHOW);

@@ -13,57 +13,56 @@
 // One registered control: its window, then its remainders and shares (in 1/base pixels and
 // 1/base of a size change), the part a layout pass computes with.
 struct CRPItemState {
-  HWND control;
-  ResizeItemLayout layout;
+    HWND control;
+    ResizeItemLayout layout;
 };
 
 // Entries in registration order, which is also the order of a layout pass.
 class CResizeArray : public CArray<CRPItemState, CRPItemState> {};
 
 class CResizeCtrl {
- public:
-  CResizeCtrl();
-  virtual ~CResizeCtrl();
-  CResizeCtrl(const CResizeCtrl&) = delete;
-  CResizeCtrl& operator=(const CResizeCtrl&) = delete;
+public:
+    CResizeCtrl();
+    virtual ~CResizeCtrl();
+    CResizeCtrl(const CResizeCtrl&) = delete;
+    CResizeCtrl& operator=(const CResizeCtrl&) = delete;
 
-  BOOL Attach(HWND window);
-  BOOL Activate(BOOL on);
-  // Shares are in hundredths; a request with a share or a sum of left+width or top+height
-  // above 100, for a non-window, or before Attach, is ignored.
-  void AddControl(HWND control, int left, int top, int width, int height);
-  void ShowGrip();
-  void LockMinimumSize();
-  void RestoreGeometry(const char* section, const std::wstring& settingsPath);
-  void SaveGeometry(const char* section, const std::wstring& settingsPath);
+    BOOL Attach(HWND window);
+    BOOL Activate(BOOL on);
+    // Shares are in hundredths; a request with a share or a sum of left+width or top+height
+    // above 100, for a non-window, or before Attach, is ignored.
+    void AddControl(HWND control, int left, int top, int width, int height);
+    void ShowGrip();
+    void LockMinimumSize();
+    void RestoreGeometry(const char* section, const std::wstring& settingsPath);
+    void SaveGeometry(const char* section, const std::wstring& settingsPath);
 
- private:
-  static LRESULT CALLBACK ResizeWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-  bool ProcessMessage(WNDPROC oldProc, UINT message, WPARAM wParam, LPARAM lParam,
-                      LRESULT& result);
-  void LayoutControls(int width, int height);
-  void SetSizingBorder(BOOL on);
-  void UpdateGripRect();
-  RECT AddedBorder() const;
+private:
+    static LRESULT CALLBACK ResizeWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    bool ProcessMessage(WNDPROC oldProc, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+    void LayoutControls(int width, int height);
+    void SetSizingBorder(BOOL on);
+    void UpdateGripRect();
+    RECT AddedBorder() const;
 
-  BOOL m_makeSizeable;
-  BOOL m_hadSizingBorder;
-  WNDPROC m_oldWndProc;
-  BOOL m_active;
-  int m_base;
-  HWND m_window;
-  int m_lastWidth;
-  int m_lastHeight;
-  CResizeArray* m_items;
-  int m_maxTrackWidth;
-  int m_maxTrackHeight;
-  int m_minTrackWidth;
-  int m_minTrackHeight;
-  BOOL m_inLayout;
-  int m_dragHit;
-  int m_dragDX;
-  int m_dragDY;
-  BOOL m_inDragMove;
-  RECT m_gripRect;
-  BOOL m_grip;
+    BOOL m_makeSizeable;
+    BOOL m_hadSizingBorder;
+    WNDPROC m_oldWndProc;
+    BOOL m_active;
+    int m_base;
+    HWND m_window;
+    int m_lastWidth;
+    int m_lastHeight;
+    CResizeArray* m_items;
+    int m_maxTrackWidth;
+    int m_maxTrackHeight;
+    int m_minTrackWidth;
+    int m_minTrackHeight;
+    BOOL m_inLayout;
+    int m_dragHit;
+    int m_dragDX;
+    int m_dragDY;
+    BOOL m_inDragMove;
+    RECT m_gripRect;
+    BOOL m_grip;
 };

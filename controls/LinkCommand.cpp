@@ -56,8 +56,7 @@ bool BuildOpenCommandKey(const std::string& className, std::string& keyPath) {
     return true;
 }
 
-bool BuildLinkCommandLine(const std::string& registeredCommand, const std::string& target,
-                          std::string& commandLine) {
+bool BuildLinkCommandLine(const std::string& registeredCommand, const std::string& target, std::string& commandLine) {
     const std::string cut = CutAtPlaceholder(registeredCommand);
     if (!FitsBuffer(cut.size() + 1 + target.size())) return false;
     commandLine = cut + " " + target;

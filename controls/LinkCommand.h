@@ -21,5 +21,4 @@ bool BuildOpenCommandKey(const std::string& className, std::string& keyPath);
 
 // The cut command, a space and the target, unquoted. False (commandLine untouched) when it would
 // not fit the buffer.
-bool BuildLinkCommandLine(const std::string& registeredCommand, const std::string& target,
-                          std::string& commandLine);
+bool BuildLinkCommandLine(const std::string& registeredCommand, const std::string& target, std::string& commandLine);

@@ -7,103 +7,95 @@
 
 namespace {
 
-bool IsRow(int row) { return row >= 0 && row < kRowCount; }
+bool IsRow(int row) {
+    return row >= 0 && row < kRowCount;
+}
 
-bool IsBitCount(int32_t n) { return n >= 1 && n <= 63; }
+bool IsBitCount(int32_t n) {
+    return n >= 1 && n <= 63;
+}
 
 }  // namespace
 
 int32_t TextToInt(const std::string& text) {
-  const std::string_view trimmed = TrimmedView(text);
-  size_t i = 0;
-  bool negative = false;
-  if (i < trimmed.size() && (trimmed[i] == '-' || trimmed[i] == '+')) {
-    negative = trimmed[i] == '-';
-    ++i;
-  }
-  // The magnitude stops growing just past the 32-bit range; the rest only needs the clamp.
-  constexpr int64_t kLimit = int64_t{INT32_MAX} + 1;
-  int64_t magnitude = 0;
-  for (; i < trimmed.size() && trimmed[i] >= '0' && trimmed[i] <= '9'; ++i) {
-    magnitude = magnitude * 10 + (trimmed[i] - '0');
-    if (magnitude > kLimit) magnitude = kLimit;
-  }
-  if (negative) return static_cast<int32_t>(-magnitude);  // -2^31 at the most
-  return magnitude > INT32_MAX ? INT32_MAX : static_cast<int32_t>(magnitude);
+    const std::string_view trimmed = TrimmedView(text);
+    size_t i = 0;
+    bool negative = false;
+    if (i < trimmed.size() && (trimmed[i] == '-' || trimmed[i] == '+')) {
+        negative = trimmed[i] == '-';
+        ++i;
+    }
+    // The magnitude stops growing just past the 32-bit range; the rest only needs the clamp.
+    constexpr int64_t kLimit = int64_t{INT32_MAX} + 1;
+    int64_t magnitude = 0;
+    for (; i < trimmed.size() && trimmed[i] >= '0' && trimmed[i] <= '9'; ++i) {
+        magnitude = magnitude * 10 + (trimmed[i] - '0');
+        if (magnitude > kLimit) magnitude = kLimit;
+    }
+    if (negative) return static_cast<int32_t>(-magnitude);  // -2^31 at the most
+    return magnitude > INT32_MAX ? INT32_MAX : static_cast<int32_t>(magnitude);
 }
 
 int CommandParameterBoxId(CommandKind kind) {
-  switch (kind) {
+    switch (kind) {
     case CommandKind::ShiftLeft:
-    case CommandKind::ShiftRight:
-      return IDC_SHIFT_COUNT;
-    case CommandKind::CopyBits:
-      return IDC_BIT_COUNT;
+    case CommandKind::ShiftRight: return IDC_SHIFT_COUNT;
+    case CommandKind::CopyBits: return IDC_BIT_COUNT;
     case CommandKind::Add:
     case CommandKind::Subtract:
     case CommandKind::Multiply:
-    case CommandKind::Divide:
-      return IDC_CONSTANT;
+    case CommandKind::Divide: return IDC_CONSTANT;
     case CommandKind::And:
     case CommandKind::Or:
-    case CommandKind::Xor:
-      break;
-  }
-  return 0;
+    case CommandKind::Xor: break;
+    }
+    return 0;
 }
 
-CommandOutcome RunCommand(RegisterBank& bank, ControlText& texts, CommandKind kind,
-                          const std::string& parameterText) {
-  if (!IsRow(bank.A) || !IsRow(bank.B) || !IsRow(bank.C)) return CommandOutcome::BadNumber;
+CommandOutcome RunCommand(RegisterBank& bank, ControlText& texts, CommandKind kind, const std::string& parameterText) {
+    if (!IsRow(bank.A) || !IsRow(bank.B) || !IsRow(bank.C)) return CommandOutcome::BadNumber;
 
-  // Both operands are read before C is written, so C may be A or B.
-  const uint64_t a = bank.values[bank.A];
-  const uint64_t b = bank.values[bank.B];
-  uint64_t result = 0;
+    // Both operands are read before C is written, so C may be A or B.
+    const uint64_t a = bank.values[bank.A];
+    const uint64_t b = bank.values[bank.B];
+    uint64_t result = 0;
 
-  switch (kind) {
+    switch (kind) {
     case CommandKind::ShiftLeft:
     case CommandKind::ShiftRight:
     case CommandKind::CopyBits: {
-      const int32_t n = TextToInt(parameterText);
-      if (!IsBitCount(n)) return CommandOutcome::BadNumber;
-      result = kind == CommandKind::ShiftLeft    ? ShiftLeft64(a, n)
-               : kind == CommandKind::ShiftRight ? ShiftRight64(a, n)
-                                                 : a & WidthMask(n);
-      break;
+        const int32_t n = TextToInt(parameterText);
+        if (!IsBitCount(n)) return CommandOutcome::BadNumber;
+        result = kind == CommandKind::ShiftLeft    ? ShiftLeft64(a, n)
+                 : kind == CommandKind::ShiftRight ? ShiftRight64(a, n)
+                                                   : a & WidthMask(n);
+        break;
     }
-    case CommandKind::And:
-      result = a & b;
-      break;
-    case CommandKind::Or:
-      result = a | b;
-      break;
-    case CommandKind::Xor:
-      result = a ^ b;
-      break;
+    case CommandKind::And: result = a & b; break;
+    case CommandKind::Or: result = a | b; break;
+    case CommandKind::Xor: result = a ^ b; break;
     case CommandKind::Add:
     case CommandKind::Subtract:
     case CommandKind::Multiply:
     case CommandKind::Divide: {
-      // Sign extension: a negative constant acts as 2^64 + k, so "+" by it subtracts and "/"
-      // by it divides by at least 2^63.
-      const uint64_t k = static_cast<uint64_t>(static_cast<int64_t>(TextToInt(parameterText)));
-      if (kind == CommandKind::Divide && k == 0) return CommandOutcome::ZeroDivisor;
-      result = kind == CommandKind::Add        ? a + k
-               : kind == CommandKind::Subtract ? a - k
-               : kind == CommandKind::Multiply ? a * k
-                                               : a / k;
-      break;
+        // Sign extension: a negative constant acts as 2^64 + k, so "+" by it subtracts and "/"
+        // by it divides by at least 2^63.
+        const uint64_t k = static_cast<uint64_t>(static_cast<int64_t>(TextToInt(parameterText)));
+        if (kind == CommandKind::Divide && k == 0) return CommandOutcome::ZeroDivisor;
+        result = kind == CommandKind::Add        ? a + k
+                 : kind == CommandKind::Subtract ? a - k
+                 : kind == CommandKind::Multiply ? a * k
+                                                 : a / k;
+        break;
     }
-    default:
-      return CommandOutcome::BadNumber;
-  }
+    default: return CommandOutcome::BadNumber;
+    }
 
-  bank.scratch = result;
-  // ">>" is stored uncut: C may then hold bits above its width, which only its HEX and DEC
-  // forms show.
-  if (kind != CommandKind::ShiftRight) bank.scratch &= WidthMask(bank.widths[bank.C]);
-  bank.values[bank.C] = bank.scratch;
-  SyncRow(bank, texts, FromValue, bank.C);
-  return CommandOutcome::Applied;
+    bank.scratch = result;
+    // ">>" is stored uncut: C may then hold bits above its width, which only its HEX and DEC
+    // forms show.
+    if (kind != CommandKind::ShiftRight) bank.scratch &= WidthMask(bank.widths[bank.C]);
+    bank.values[bank.C] = bank.scratch;
+    SyncRow(bank, texts, FromValue, bank.C);
+    return CommandOutcome::Applied;
 }

@@ -13,13 +13,12 @@
 int32_t TextToInt(const std::string& text);
 
 // The number of each kind is the code its button passes to the dialog's command routine.
-enum class CommandKind : int { ShiftLeft = 0, ShiftRight, And, Or, Xor, CopyBits,
-                               Add, Subtract, Multiply, Divide };
+enum class CommandKind : int { ShiftLeft = 0, ShiftRight, And, Or, Xor, CopyBits, Add, Subtract, Multiply, Divide };
 
 enum class CommandOutcome { Applied, BadNumber, ZeroDivisor };
 
 constexpr int kCommandCount = 10;
-constexpr int kCommandButtonIds[kCommandCount] = {IDC_SHL, IDC_SHR, IDC_AND, IDC_OR,  IDC_XOR,
+constexpr int kCommandButtonIds[kCommandCount] = {IDC_SHL,  IDC_SHR, IDC_AND, IDC_OR,  IDC_XOR,
                                                   IDC_COPY, IDC_ADD, IDC_SUB, IDC_MUL, IDC_DIV};
 
 // The box whose text the command reads; 0 for AND, OR and XOR, which read none.
@@ -29,5 +28,4 @@ int CommandParameterBoxId(CommandKind kind);
 // Applied: done. BadNumber: a shift or bit count outside 1..63. ZeroDivisor: "/" by a constant
 // that reads as 0. On anything but Applied nothing changes and no text is written; the same
 // holds for a kind outside the ten or an operand row outside 0..4 (reported as BadNumber).
-CommandOutcome RunCommand(RegisterBank& bank, ControlText& texts, CommandKind kind,
-                          const std::string& parameterText);
+CommandOutcome RunCommand(RegisterBank& bank, ControlText& texts, CommandKind kind, const std::string& parameterText);

@@ -6,12 +6,12 @@
 #include <string>
 
 class ControlText {
- public:
-  virtual ~ControlText() = default;
-  virtual std::string GetText(int controlId) = 0;
-  // The same text into a string the caller keeps, so that a caller that reads often (row
-  // synchronisation) can reuse one buffer. An implementation that can fill it without a string of
-  // its own overrides this.
-  virtual void ReadText(int controlId, std::string& text) { text = GetText(controlId); }
-  virtual void SetText(int controlId, const std::string& text) = 0;
+public:
+    virtual ~ControlText() = default;
+    virtual std::string GetText(int controlId) = 0;
+    // The same text into a string the caller keeps, so that a caller that reads often (row
+    // synchronisation) can reuse one buffer. An implementation that can fill it without a string of
+    // its own overrides this.
+    virtual void ReadText(int controlId, std::string& text) { text = GetText(controlId); }
+    virtual void SetText(int controlId, const std::string& text) = 0;
 };

@@ -6,62 +6,53 @@ namespace {
 
 // A box's text, trimmed in place in a buffer that keeps its capacity from one commit to the next.
 const std::string& TrimmedText(ControlText& texts, int controlId) {
-  thread_local std::string text;
-  texts.ReadText(controlId, text);
-  TrimInPlace(text);
-  return text;
+    thread_local std::string text;
+    texts.ReadText(controlId, text);
+    TrimInPlace(text);
+    return text;
 }
 
 // The three forms are built in these buffers, which keep their capacity from one row commit to
 // the next, so a commit allocates nothing itself. A control copies the text it is given, so a
 // buffer is free again once SetText returns.
 struct RowTextBuffers {
-  std::string bin, hex, dec;
-  RowTextBuffers() {
-    bin.reserve(kBinTextMax);
-    hex.reserve(kHexTextMax);
-    dec.reserve(kDecTextMax);
-  }
+    std::string bin, hex, dec;
+    RowTextBuffers() {
+        bin.reserve(kBinTextMax);
+        hex.reserve(kHexTextMax);
+        dec.reserve(kDecTextMax);
+    }
 };
 
 // The buffer is given the form's length (the same as last time, as a rule, which costs nothing)
 // and the digits are written straight into it.
 char* Resized(std::string& buffer, std::size_t length) {
-  if (buffer.size() != length) buffer.resize(length);
-  return &buffer[0];
+    if (buffer.size() != length) buffer.resize(length);
+    return &buffer[0];
 }
 
 }  // namespace
 
 void SyncRow(RegisterBank& bank, ControlText& texts, int source, int row) {
-  if (row < 0 || row >= kRowCount) return;
-  uint64_t value = 0;
-  switch (source) {
-    case FromDec:
-      value = ParseDec(TrimmedText(texts, kDecEditIds[row]));
-      break;
-    case FromHex:
-      value = ParseHex(TrimmedText(texts, kHexEditIds[row]));
-      break;
-    case FromBin:
-      value = ParseBin(TrimmedText(texts, kBinButtonIds[row]));
-      break;
-    case FromValue:
-      value = bank.values[row];
-      break;
-    default:
-      return;
-  }
-  // Stored whole: the width limits only the binary form, never the value.
-  bank.values[row] = value;
-  // All three are rewritten, the source box too, so it shows the canonical form of what it
-  // was read as.
-  thread_local RowTextBuffers buffers;
-  const int width = bank.widths[row];
-  FormatBinInto(Resized(buffers.bin, BinTextLength(width)), value, width);
-  texts.SetText(kBinButtonIds[row], buffers.bin);
-  FormatHexInto(Resized(buffers.hex, HexTextLength(value)), value);
-  texts.SetText(kHexEditIds[row], buffers.hex);
-  FormatDecInto(Resized(buffers.dec, DecTextLength(value)), value);
-  texts.SetText(kDecEditIds[row], buffers.dec);
+    if (row < 0 || row >= kRowCount) return;
+    uint64_t value = 0;
+    switch (source) {
+    case FromDec: value = ParseDec(TrimmedText(texts, kDecEditIds[row])); break;
+    case FromHex: value = ParseHex(TrimmedText(texts, kHexEditIds[row])); break;
+    case FromBin: value = ParseBin(TrimmedText(texts, kBinButtonIds[row])); break;
+    case FromValue: value = bank.values[row]; break;
+    default: return;
+    }
+    // Stored whole: the width limits only the binary form, never the value.
+    bank.values[row] = value;
+    // All three are rewritten, the source box too, so it shows the canonical form of what it
+    // was read as.
+    thread_local RowTextBuffers buffers;
+    const int width = bank.widths[row];
+    FormatBinInto(Resized(buffers.bin, BinTextLength(width)), value, width);
+    texts.SetText(kBinButtonIds[row], buffers.bin);
+    FormatHexInto(Resized(buffers.hex, HexTextLength(value)), value);
+    texts.SetText(kHexEditIds[row], buffers.hex);
+    FormatDecInto(Resized(buffers.dec, DecTextLength(value)), value);
+    texts.SetText(kDecEditIds[row], buffers.dec);
 }

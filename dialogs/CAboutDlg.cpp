@@ -34,7 +34,7 @@ constexpr char kHelpText[] =
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CAboutDlg, CDialog)
-    ON_WM_HELPINFO()
+ON_WM_HELPINFO()
 END_MESSAGE_MAP()
 
 CAboutDlg::CAboutDlg() : CDialog(IDD_ABOUTBOX) {}

@@ -18,10 +18,10 @@ void MoveTo(HWND control, const RECT& rect) {
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CEditBin, CDialog)
-    ON_BN_CLICKED(IDC_EDIT_BIN_SAVE, &CEditBin::OnSave)
-    ON_BN_CLICKED(IDC_EDIT_BIN_SET_ALL, &CEditBin::OnSetAll)
-    ON_BN_CLICKED(IDC_EDIT_BIN_CLEAR_ALL, &CEditBin::OnClearAll)
-    ON_WM_HELPINFO()
+ON_BN_CLICKED(IDC_EDIT_BIN_SAVE, &CEditBin::OnSave)
+ON_BN_CLICKED(IDC_EDIT_BIN_SET_ALL, &CEditBin::OnSetAll)
+ON_BN_CLICKED(IDC_EDIT_BIN_CLEAR_ALL, &CEditBin::OnClearAll)
+ON_WM_HELPINFO()
 END_MESSAGE_MAP()
 
 CEditBin::CEditBin() : CDialog(IDD_EDIT_BIN) {}
@@ -66,8 +66,8 @@ BOOL CEditBin::OnInitDialog() {
             ::GetWindowRect(::GetDlgItem(m_hWnd, IDCANCEL), &cancel);
             ::GetWindowRect(::GetDlgItem(m_hWnd, kBitLabelIds[kBitCount - 1]), &bit0Label);
             GetWindowRect(&window);
-            const LONG right = (cancel.right > bit0Label.right ? cancel.right : bit0Label.right) +
-                               (bit0Label.right - bit0Label.left);
+            const LONG right =
+                (cancel.right > bit0Label.right ? cancel.right : bit0Label.right) + (bit0Label.right - bit0Label.left);
             MoveWindow(window.left, window.top, right - window.left, window.bottom - window.top);
         }
         CenterWindow();

@@ -4,8 +4,8 @@
 #include "dialogs/RowEditedMessage.h"
 
 BEGIN_MESSAGE_MAP(CEditV, CEdit)
-    ON_WM_LBUTTONDOWN()
-    ON_WM_LBUTTONDBLCLK()
+ON_WM_LBUTTONDOWN()
+ON_WM_LBUTTONDBLCLK()
 END_MESSAGE_MAP()
 
 // The flag is read at every click, so toggling the option acts on the very next click.

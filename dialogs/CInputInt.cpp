@@ -13,8 +13,8 @@ constexpr int kMaxWidth = 64;
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CInputInt, CDialog)
-    ON_BN_CLICKED(IDC_INPUT_INT_SAVE, &CInputInt::OnSave)
-    ON_WM_HELPINFO()
+ON_BN_CLICKED(IDC_INPUT_INT_SAVE, &CInputInt::OnSave)
+ON_WM_HELPINFO()
 END_MESSAGE_MAP()
 
 CInputInt::CInputInt() : CDialog(IDD_INPUT_INT) {}

@@ -13,7 +13,7 @@ constexpr int kLastBlankCode = 32;
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CKeyCode, CDialog)
-    ON_WM_HELPINFO()
+ON_WM_HELPINFO()
 END_MESSAGE_MAP()
 
 CKeyCode::CKeyCode() : CDialog(IDD_KEYCODE) {}

@@ -14,9 +14,9 @@ constexpr int kFirstLetterKey = IDC_KEYPAD_KEY_A;
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CVirtKey, CDialog)
-    ON_COMMAND_RANGE(IDC_KEYPAD_KEY_1, IDC_KEYPAD_KEY_F, &CVirtKey::OnKey)
-    ON_BN_CLICKED(IDC_KEYPAD_OK, &CVirtKey::OnKeypadOk)
-    ON_WM_HELPINFO()
+ON_COMMAND_RANGE(IDC_KEYPAD_KEY_1, IDC_KEYPAD_KEY_F, &CVirtKey::OnKey)
+ON_BN_CLICKED(IDC_KEYPAD_OK, &CVirtKey::OnKeypadOk)
+ON_WM_HELPINFO()
 END_MESSAGE_MAP()
 
 CVirtKey::CVirtKey() : CDialog(IDD_VIRTKEY) {}

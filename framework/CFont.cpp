@@ -33,7 +33,8 @@ BOOL CFont::CreateFontIndirect(const LOGFONTA* logFont) {
     if (m_hObject || !logFont) return FALSE;
     LOGFONTW wide = {};
     CopyMetrics(*logFont, wide);
-    const std::wstring face = ToUtf16(CString(logFont->lfFaceName, static_cast<int>(strnlen(logFont->lfFaceName, LF_FACESIZE))));
+    const std::wstring face =
+        ToUtf16(CString(logFont->lfFaceName, static_cast<int>(strnlen(logFont->lfFaceName, LF_FACESIZE))));
     face.copy(wide.lfFaceName, LF_FACESIZE - 1);
     m_hObject = ::CreateFontIndirectW(&wide);
     return m_hObject != nullptr;

@@ -19,8 +19,8 @@ int CListCtrl::InsertColumn(int column, const char* heading, int format, int wid
     col.fmt = format;
     col.cx = width;
     col.pszText = &text[0];
-    return static_cast<int>(::SendMessageW(m_hWnd, LVM_INSERTCOLUMNW, static_cast<WPARAM>(column),
-                                           reinterpret_cast<LPARAM>(&col)));
+    return static_cast<int>(
+        ::SendMessageW(m_hWnd, LVM_INSERTCOLUMNW, static_cast<WPARAM>(column), reinterpret_cast<LPARAM>(&col)));
 }
 
 int CListCtrl::InsertItem(int item, const char* text) {
@@ -37,16 +37,16 @@ BOOL CListCtrl::SetItemText(int item, int subItem, const char* text) {
     LVITEMW lvi = {};
     lvi.iSubItem = subItem;
     lvi.pszText = &wide[0];
-    return static_cast<BOOL>(::SendMessageW(m_hWnd, LVM_SETITEMTEXTW, static_cast<WPARAM>(item),
-                                            reinterpret_cast<LPARAM>(&lvi)));
+    return static_cast<BOOL>(
+        ::SendMessageW(m_hWnd, LVM_SETITEMTEXTW, static_cast<WPARAM>(item), reinterpret_cast<LPARAM>(&lvi)));
 }
 
 BOOL CListCtrl::SetItemState(int item, UINT state, UINT mask) {
     LVITEMW lvi = {};
     lvi.state = state;
     lvi.stateMask = mask;
-    return static_cast<BOOL>(::SendMessageW(m_hWnd, LVM_SETITEMSTATE, static_cast<WPARAM>(item),
-                                            reinterpret_cast<LPARAM>(&lvi)));
+    return static_cast<BOOL>(
+        ::SendMessageW(m_hWnd, LVM_SETITEMSTATE, static_cast<WPARAM>(item), reinterpret_cast<LPARAM>(&lvi)));
 }
 
 int CListCtrl::GetItemCount() const {

@@ -1,8 +1,7 @@
 // The Win32 half of CString: string resources.
-#include "framework/CString.h"
-
 #include <string>
 
+#include "framework/CString.h"
 #include "framework/CWinApp.h"
 #include "framework/Cp1251.h"
 #include "framework/Win32.h"

@@ -229,40 +229,30 @@ BOOL CWnd::ReflectCtlColor(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* 
     return TRUE;
 }
 
-LRESULT CWnd::CallHandler(CCmdTarget* target, const MessageMapEntry& entry, WPARAM wParam, LPARAM lParam,
-                          UINT id) {
+LRESULT CWnd::CallHandler(CCmdTarget* target, const MessageMapEntry& entry, WPARAM wParam, LPARAM lParam, UINT id) {
     const AFX_PMSG pmsg = entry.handler;
     switch (entry.sig) {
-    case HandlerSig::Void:
-        (target->*pmsg)();
-        return 0;
-    case HandlerSig::VoidId:
-        (target->*HandlerOf<void(UINT)>::Load(pmsg))(id);
-        return 0;
-    case HandlerSig::Message:
-        return (target->*HandlerOf<LRESULT(WPARAM, LPARAM)>::Load(pmsg))(wParam, lParam);
-    case HandlerSig::QueryDragIcon:
-        return reinterpret_cast<LRESULT>((target->*HandlerOf<HCURSOR()>::Load(pmsg))());
+    case HandlerSig::Void: (target->*pmsg)(); return 0;
+    case HandlerSig::VoidId: (target->*HandlerOf<void(UINT)>::Load(pmsg))(id); return 0;
+    case HandlerSig::Message: return (target->*HandlerOf<LRESULT(WPARAM, LPARAM)>::Load(pmsg))(wParam, lParam);
+    case HandlerSig::QueryDragIcon: return reinterpret_cast<LRESULT>((target->*HandlerOf<HCURSOR()>::Load(pmsg))());
     case HandlerSig::SysCommand:
         (target->*HandlerOf<void(UINT, LPARAM)>::Load(pmsg))(static_cast<UINT>(wParam), lParam);
         return 0;
     case HandlerSig::HelpInfo:
-        return (target->*HandlerOf<BOOL(HELPINFO*)>::Load(pmsg))(
-            reinterpret_cast<HELPINFO*>(lParam));
-    case HandlerSig::Timer:
-        (target->*HandlerOf<void(UINT_PTR)>::Load(pmsg))(static_cast<UINT_PTR>(wParam));
-        return 0;
+        return (target->*HandlerOf<BOOL(HELPINFO*)>::Load(pmsg))(reinterpret_cast<HELPINFO*>(lParam));
+    case HandlerSig::Timer: (target->*HandlerOf<void(UINT_PTR)>::Load(pmsg))(static_cast<UINT_PTR>(wParam)); return 0;
     case HandlerSig::Mouse:
-        (target->*HandlerOf<void(UINT, CPoint)>::Load(pmsg))(
-            static_cast<UINT>(wParam), CPoint(XOf(lParam), YOf(lParam)));
+        (target->*HandlerOf<void(UINT, CPoint)>::Load(pmsg))(static_cast<UINT>(wParam),
+                                                             CPoint(XOf(lParam), YOf(lParam)));
         return 0;
     case HandlerSig::SetCursor: {
         HWND under = reinterpret_cast<HWND>(wParam);
         CWnd temporary;
         CWnd* window = FromHandlePermanent(under);
         if (!window && temporary.Attach(under)) window = &temporary;
-        const BOOL done = (target->*HandlerOf<BOOL(CWnd*, UINT, UINT)>::Load(pmsg))(
-            window, LOWORD(lParam), HIWORD(lParam));
+        const BOOL done =
+            (target->*HandlerOf<BOOL(CWnd*, UINT, UINT)>::Load(pmsg))(window, LOWORD(lParam), HIWORD(lParam));
         temporary.Detach();
         return done;
     }
@@ -274,8 +264,7 @@ LRESULT CWnd::CallHandler(CCmdTarget* target, const MessageMapEntry& entry, WPAR
         return done;
     }
     case HandlerSig::CtlColor:  // reached only through ReflectCtlColor
-    case HandlerSig::End:
-        break;
+    case HandlerSig::End: break;
     }
     return 0;
 }

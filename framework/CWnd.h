@@ -122,8 +122,7 @@ private:
     BOOL OnCommand(WPARAM wParam, LPARAM lParam, LRESULT* result);
     BOOL ReflectCtlColor(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
     // Calls the row's handler on `target`: this window, a control, or the application object.
-    static LRESULT CallHandler(CCmdTarget* target, const MessageMapEntry& entry, WPARAM wParam,
-                               LPARAM lParam, UINT id);
+    static LRESULT CallHandler(CCmdTarget* target, const MessageMapEntry& entry, WPARAM wParam, LPARAM lParam, UINT id);
     static LRESULT CALLBACK SubclassProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) noexcept;
 
     WNDPROC m_superProc = nullptr;

@@ -53,7 +53,7 @@ struct MessageMapEntry {
 };
 
 struct MessageMap {
-    const MessageMap* (*base)();  // null for the root
+    const MessageMap* (*base)();     // null for the root
     const MessageMapEntry* entries;  // ends with a HandlerSig::End row
 };
 
@@ -82,55 +82,75 @@ struct HandlerOf<R(Args...)> {
 };
 #pragma GCC diagnostic pop
 
-#define DECLARE_MESSAGE_MAP()                                        \
-protected:                                                           \
-    static const ::MessageMap* GetThisMessageMap();                  \
+#define DECLARE_MESSAGE_MAP()                       \
+protected:                                          \
+    static const ::MessageMap* GetThisMessageMap(); \
     const ::MessageMap* GetMessageMap() const override;
 
-#define BEGIN_MESSAGE_MAP(theClass, baseClass)                                          \
-    const ::MessageMap* theClass::GetMessageMap() const { return GetThisMessageMap(); } \
-    const ::MessageMap* theClass::GetThisMessageMap() {                                 \
-        typedef theClass ThisClass;                                                     \
-        typedef baseClass TheBaseClass;                                                 \
+#define BEGIN_MESSAGE_MAP(theClass, baseClass)                                              \
+    const ::MessageMap* theClass::GetMessageMap() const {                                   \
+        return GetThisMessageMap();                                                         \
+    }                                                                                       \
+    const ::MessageMap* theClass::GetThisMessageMap() {                                     \
+        typedef theClass ThisClass;                                                         \
+        typedef baseClass TheBaseClass;                                                     \
         static_assert(std::is_base_of<TheBaseClass, ThisClass>::value, "wrong base class"); \
         static const ::MessageMapEntry entries[] = {
-
-#define END_MESSAGE_MAP()                                                \
-            {0, 0, 0, 0, ::HandlerSig::End, nullptr}};                   \
-        static const ::MessageMap map = {&TheBaseClass::GetThisMessageMap, entries}; \
-        return &map;                                                     \
+#define END_MESSAGE_MAP()                                                        \
+    { 0, 0, 0, 0, ::HandlerSig::End, nullptr }                                   \
+    }                                                                            \
+    ;                                                                            \
+    static const ::MessageMap map = {&TheBaseClass::GetThisMessageMap, entries}; \
+    return &map;                                                                 \
     }
 
 // void OnPaint()
-#define ON_WM_PAINT() \
-    {WM_PAINT, 0, 0, 0, ::HandlerSig::Void, ::HandlerOf<void()>::Store(&ThisClass::OnPaint)},
+#define ON_WM_PAINT() {WM_PAINT, 0, 0, 0, ::HandlerSig::Void, ::HandlerOf<void()>::Store(&ThisClass::OnPaint)},
 // HCURSOR OnQueryDragIcon()
-#define ON_WM_QUERYDRAGICON() \
-    {WM_QUERYDRAGICON, 0, 0, 0, ::HandlerSig::QueryDragIcon, ::HandlerOf<HCURSOR()>::Store(&ThisClass::OnQueryDragIcon)},
+#define ON_WM_QUERYDRAGICON()     \
+    {WM_QUERYDRAGICON,            \
+     0,                           \
+     0,                           \
+     0,                           \
+     ::HandlerSig::QueryDragIcon, \
+     ::HandlerOf<HCURSOR()>::Store(&ThisClass::OnQueryDragIcon)},
 // void OnDestroy()
-#define ON_WM_DESTROY() \
-    {WM_DESTROY, 0, 0, 0, ::HandlerSig::Void, ::HandlerOf<void()>::Store(&ThisClass::OnDestroy)},
+#define ON_WM_DESTROY() {WM_DESTROY, 0, 0, 0, ::HandlerSig::Void, ::HandlerOf<void()>::Store(&ThisClass::OnDestroy)},
 // void OnSysCommand(UINT nID, LPARAM lParam)
-#define ON_WM_SYSCOMMAND() \
-    {WM_SYSCOMMAND, 0, 0, 0, ::HandlerSig::SysCommand, ::HandlerOf<void(UINT, LPARAM)>::Store(&ThisClass::OnSysCommand)},
+#define ON_WM_SYSCOMMAND()     \
+    {WM_SYSCOMMAND,            \
+     0,                        \
+     0,                        \
+     0,                        \
+     ::HandlerSig::SysCommand, \
+     ::HandlerOf<void(UINT, LPARAM)>::Store(&ThisClass::OnSysCommand)},
 // BOOL OnHelpInfo(HELPINFO* pHelpInfo)
 #define ON_WM_HELPINFO() \
     {WM_HELP, 0, 0, 0, ::HandlerSig::HelpInfo, ::HandlerOf<BOOL(HELPINFO*)>::Store(&ThisClass::OnHelpInfo)},
 // void OnTimer(UINT_PTR nIDEvent)
-#define ON_WM_TIMER() \
-    {WM_TIMER, 0, 0, 0, ::HandlerSig::Timer, ::HandlerOf<void(UINT_PTR)>::Store(&ThisClass::OnTimer)},
+#define ON_WM_TIMER() {WM_TIMER, 0, 0, 0, ::HandlerSig::Timer, ::HandlerOf<void(UINT_PTR)>::Store(&ThisClass::OnTimer)},
 // void OnLButtonDown(UINT nFlags, CPoint point)
 #define ON_WM_LBUTTONDOWN() \
     {WM_LBUTTONDOWN, 0, 0, 0, ::HandlerSig::Mouse, ::HandlerOf<void(UINT, CPoint)>::Store(&ThisClass::OnLButtonDown)},
 // void OnLButtonDblClk(UINT nFlags, CPoint point)
 #define ON_WM_LBUTTONDBLCLK() \
-    {WM_LBUTTONDBLCLK, 0, 0, 0, ::HandlerSig::Mouse, ::HandlerOf<void(UINT, CPoint)>::Store(&ThisClass::OnLButtonDblClk)},
+    {WM_LBUTTONDBLCLK,        \
+     0,                       \
+     0,                       \
+     0,                       \
+     ::HandlerSig::Mouse,     \
+     ::HandlerOf<void(UINT, CPoint)>::Store(&ThisClass::OnLButtonDblClk)},
 // void OnMouseMove(UINT nFlags, CPoint point)
 #define ON_WM_MOUSEMOVE() \
     {WM_MOUSEMOVE, 0, 0, 0, ::HandlerSig::Mouse, ::HandlerOf<void(UINT, CPoint)>::Store(&ThisClass::OnMouseMove)},
 // BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message)
-#define ON_WM_SETCURSOR() \
-    {WM_SETCURSOR, 0, 0, 0, ::HandlerSig::SetCursor, ::HandlerOf<BOOL(CWnd*, UINT, UINT)>::Store(&ThisClass::OnSetCursor)},
+#define ON_WM_SETCURSOR()     \
+    {WM_SETCURSOR,            \
+     0,                       \
+     0,                       \
+     0,                       \
+     ::HandlerSig::SetCursor, \
+     ::HandlerOf<BOOL(CWnd*, UINT, UINT)>::Store(&ThisClass::OnSetCursor)},
 // BOOL OnEraseBkgnd(CDC* pDC)
 #define ON_WM_ERASEBKGND() \
     {WM_ERASEBKGND, 0, 0, 0, ::HandlerSig::EraseBkgnd, ::HandlerOf<BOOL(CDC*)>::Store(&ThisClass::OnEraseBkgnd)},

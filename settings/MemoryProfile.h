@@ -7,21 +7,21 @@
 #include "settings/Profile.h"
 
 class MemoryProfile : public Profile {
- public:
-  MemoryProfile() = default;  // no file yet
-  explicit MemoryProfile(std::string text);
+public:
+    MemoryProfile() = default;  // no file yet
+    explicit MemoryProfile(std::string text);
 
-  int GetInt(const char* section, const char* key, int defaultValue) override;
-  void WriteString(const char* section, const char* key, const char* value) override;
+    int GetInt(const char* section, const char* key, int defaultValue) override;
+    void WriteString(const char* section, const char* key, const char* value) override;
 
-  // Lines this profile writes end in "\r\n", as the system's profile functions write them.
-  const std::string& Text() const { return m_text; }
-  std::vector<std::string> Lines() const;  // without line ends
+    // Lines this profile writes end in "\r\n", as the system's profile functions write them.
+    const std::string& Text() const { return m_text; }
+    std::vector<std::string> Lines() const;  // without line ends
 
-  // While set, writes change nothing, like writes into a folder that cannot be written.
-  void FailWrites(bool fail) { m_failWrites = fail; }
+    // While set, writes change nothing, like writes into a folder that cannot be written.
+    void FailWrites(bool fail) { m_failWrites = fail; }
 
- private:
-  std::string m_text;
-  bool m_failWrites = false;
+private:
+    std::string m_text;
+    bool m_failWrites = false;
 };

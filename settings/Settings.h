@@ -22,7 +22,7 @@ void WriteRowWidth(Profile& profile, int row, int width);
 bool ConsumeFirstRun(Profile& profile);
 
 struct WindowGeometry {
-  int x, y, width, height;  // outer rectangle: left, top, width, height
+    int x, y, width, height;  // outer rectangle: left, top, width, height
 };
 
 // "X", "Y", "XL", "YL" of the section, 0 each when missing.
@@ -31,7 +31,7 @@ WindowGeometry ReadWindowGeometry(Profile& profile, const char* section);
 bool ShouldRestoreGeometry(const WindowGeometry& geometry);
 // Edges of a rectangle on the screen; right and bottom lie just outside it.
 struct ScreenRect {
-  int left, top, right, bottom;
+    int left, top, right, bottom;
 };
 // The stored rectangle's edges. A hand-edited file can hold any numbers: right and bottom are
 // formed without overflow and held to the int range.
@@ -40,5 +40,4 @@ ScreenRect GeometryRect(const WindowGeometry& geometry);
 // areas): a stored place that touches none, say on a monitor since removed, is not used.
 bool TouchesAnyArea(const ScreenRect& rect, const ScreenRect* areas, int count);
 // Edges beyond the left or top of the screen are stored at 0, the window being shorter by that part.
-void WriteWindowGeometry(Profile& profile, const char* section, int left, int top, int right,
-                         int bottom);
+void WriteWindowGeometry(Profile& profile, const char* section, int left, int top, int right, int bottom);

@@ -7,12 +7,12 @@
 #include "settings/Profile.h"
 
 class WinProfile : public Profile {
- public:
-  explicit WinProfile(std::wstring path);
+public:
+    explicit WinProfile(std::wstring path);
 
-  int GetInt(const char* section, const char* key, int defaultValue) override;
-  void WriteString(const char* section, const char* key, const char* value) override;
+    int GetInt(const char* section, const char* key, int defaultValue) override;
+    void WriteString(const char* section, const char* key, const char* value) override;
 
- private:
-  std::wstring m_path;
+private:
+    std::wstring m_path;
 };

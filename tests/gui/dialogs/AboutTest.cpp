@@ -1,7 +1,6 @@
 // CAboutDlg opened over a main window (the host): focus and closing, F1 inside it, the links'
 // targets, and a real click on the site link through Wine's shell.
 #include <gtest/gtest.h>
-
 #include <string>
 
 #include "LinkHost.h"
@@ -25,12 +24,14 @@ HWND OpenAbout(HWND host) {
 
 int CountAbout() {
     int count = 0;
-    guitest::WaitForWindow([&](HWND w) {
-        wchar_t name[16] = {};
-        ::GetClassNameW(w, name, 16);
-        if (std::wstring(name) == L"#32770" && guitest::TextW(w) == kAboutCaption) ++count;
-        return false;
-    }, 0);
+    guitest::WaitForWindow(
+        [&](HWND w) {
+            wchar_t name[16] = {};
+            ::GetClassNameW(w, name, 16);
+            if (std::wstring(name) == L"#32770" && guitest::TextW(w) == kAboutCaption) ++count;
+            return false;
+        },
+        0);
     return count;
 }
 
@@ -58,15 +59,9 @@ TEST(AboutDialog, OkHasTheFocusF1DoesNothingOkEnterEscClose) {
             EXPECT_EQ(1, CountAbout());
 
             switch (c.way) {
-            case ClickOk:
-                guitest::Click(::GetDlgItem(about, IDOK));
-                break;
-            case Enter:
-                guitest::PressKey(VK_RETURN);
-                break;
-            case Escape:
-                guitest::PressKey(VK_ESCAPE);
-                break;
+            case ClickOk: guitest::Click(::GetDlgItem(about, IDOK)); break;
+            case Enter: guitest::PressKey(VK_RETURN); break;
+            case Escape: guitest::PressKey(VK_ESCAPE); break;
             }
             ASSERT_TRUE(guitest::WaitForWindowGone(about));
             guitest::WaitForUiIdle();
@@ -88,7 +83,8 @@ TEST(AboutDialog, LinksShowTheAddressesAndTargetTheBuildSettings) {
         EXPECT_EQ(L"" TRELVIK_SITE_URL, TooltipText(site));
         EXPECT_EQ(L"mailto:" TRELVIK_MAIL L"?Subject=Trelvik", TooltipText(mail));
         ASSERT_TRUE(guitest::MoveCursor(Elsewhere()));
-        EXPECT_TRUE(guitest::WaitUntil([&] { return PixelsOf(site, kNormal) > 0 && PixelsOf(mail, kNormal) > 0; }, 2000));
+        EXPECT_TRUE(
+            guitest::WaitUntil([&] { return PixelsOf(site, kNormal) > 0 && PixelsOf(mail, kNormal) > 0; }, 2000));
         ::PostMessageW(about, WM_COMMAND, IDOK, 0);
         EXPECT_TRUE(guitest::WaitForWindowGone(about));
     });
@@ -107,10 +103,13 @@ TEST(AboutDialog, ClickOnTheSiteLinkOpensItThroughTheShellWithoutBlocking) {
         HWND site = ::GetDlgItem(about, IDC_ABOUT_SITE);
         ASSERT_TRUE(guitest::Click(site));
         HWND box = nullptr;
-        ASSERT_TRUE(guitest::WaitUntil([&] {
-            box = guitest::WaitForWindow([&](HWND w) { return guitest::TextW(w) == boxCaption; }, 0);
-            return box || PixelsOf(site, kVisited) > 0;
-        }, 8000)) << "the click neither opened the link nor reported a failure";
+        ASSERT_TRUE(guitest::WaitUntil(
+            [&] {
+                box = guitest::WaitForWindow([&](HWND w) { return guitest::TextW(w) == boxCaption; }, 0);
+                return box || PixelsOf(site, kVisited) > 0;
+            },
+            8000))
+            << "the click neither opened the link nor reported a failure";
         if (box) {
             EXPECT_EQ(about, ::GetWindow(box, GW_OWNER));
             ASSERT_TRUE(guitest::AnswerMessageBox(box, IDOK));

@@ -1,7 +1,6 @@
 // CKeyCode opened over a main window (the host): its columns, the 256 rows with their texts, the
 // selection and focus it opens with, F1, and the three ways it closes.
 #include <gtest/gtest.h>
-
 #include <string>
 
 #include "LinkHost.h"
@@ -64,9 +63,8 @@ TEST(CodeTable, ColumnsRowsSelectionAndFocus) {
             const wchar_t* chr;
         };
         const Row rows[] = {
-            {0, L"0", L""},       {10, L"a", L""},           {32, L"20", L""},
-            {33, L"21", L"!"},    {65, L"41", L"A"},         {127, L"7f", L"\x7f"},
-            {168, L"a8", L"Ё"},   {192, L"c0", L"\u0410"},   {255, L"ff", L"я"},
+            {0, L"0", L""},        {10, L"a", L""},    {32, L"20", L""},        {33, L"21", L"!"},  {65, L"41", L"A"},
+            {127, L"7f", L"\x7f"}, {168, L"a8", L"Ё"}, {192, L"c0", L"\u0410"}, {255, L"ff", L"я"},
         };
         for (const Row& row : rows) {
             SCOPED_TRACE(row.code);
@@ -101,20 +99,15 @@ TEST(CodeTable, OkEnterAndEscapeAllClose) {
             host.lastResult = 0;
             HWND table = OpenTable(hwnd);
             ASSERT_TRUE(table);
-            ASSERT_TRUE(guitest::WaitUntil([&] {
-                return guitest::FocusedWindow(table) == ::GetDlgItem(table, IDC_KEYCODE_LIST);
-            }));
+            ASSERT_TRUE(guitest::WaitUntil(
+                [&] { return guitest::FocusedWindow(table) == ::GetDlgItem(table, IDC_KEYCODE_LIST); }));
             switch (way) {
             case ClickOk:
                 EXPECT_EQ(L"ОК", guitest::DlgItemTextW(table, IDCANCEL));
                 guitest::Click(::GetDlgItem(table, IDCANCEL));
                 break;
-            case Enter:
-                guitest::PressKey(VK_RETURN);
-                break;
-            case Escape:
-                guitest::PressKey(VK_ESCAPE);
-                break;
+            case Enter: guitest::PressKey(VK_RETURN); break;
+            case Escape: guitest::PressKey(VK_ESCAPE); break;
             }
             ASSERT_TRUE(guitest::WaitForWindowGone(table));
             guitest::WaitForUiIdle();

@@ -1,7 +1,6 @@
 #include "LinkHost.h"
 
 #include <gtest/gtest.h>
-
 #include <vector>
 
 #include "LinkHostIds.h"
@@ -14,10 +13,10 @@
 CWinApp g_dialogsTestApp;
 
 BEGIN_MESSAGE_MAP(CLinkHost, CDialog)
-    ON_WM_HELPINFO()
-    ON_MESSAGE(kOpenKeyCode, &CLinkHost::OnOpenKeyCode)
-    ON_MESSAGE(kOpenAbout, &CLinkHost::OnOpenAbout)
-    ON_MESSAGE(kSetClickTarget, &CLinkHost::OnSetClickTarget)
+ON_WM_HELPINFO()
+ON_MESSAGE(kOpenKeyCode, &CLinkHost::OnOpenKeyCode)
+ON_MESSAGE(kOpenAbout, &CLinkHost::OnOpenAbout)
+ON_MESSAGE(kSetClickTarget, &CLinkHost::OnSetClickTarget)
 END_MESSAGE_MAP()
 
 CLinkHost::CLinkHost() : CDialog(IDD_LINK_HOST) {}
@@ -63,13 +62,14 @@ namespace linktest {
 
 void RunHost(CLinkHost& host, const std::function<void(HWND host)>& script) {
     g_dialogsTestApp.m_pMainWnd = &host;
-    guitest::RunModal([&] { return host.DoModal(); }, [&] {
-        HWND hwnd = guitest::WaitForDialog(L"Link host");
-        if (!hwnd) return;
-        guitest::WaitForUiIdle();
-        script(hwnd);
-        ::PostMessageW(hwnd, WM_COMMAND, IDCANCEL, 0);
-    });
+    guitest::RunModal([&] { return host.DoModal(); },
+                      [&] {
+                          HWND hwnd = guitest::WaitForDialog(L"Link host");
+                          if (!hwnd) return;
+                          guitest::WaitForUiIdle();
+                          script(hwnd);
+                          ::PostMessageW(hwnd, WM_COMMAND, IDCANCEL, 0);
+                      });
     g_dialogsTestApp.m_pMainWnd = nullptr;
 }
 

@@ -2,9 +2,8 @@
 // colours read back from the screen (normal, hover, visited), the hand cursor, and real clicks
 // that open the target through the shell or the registered browser command, or end in the
 // failure box.
-#include <gtest/gtest.h>
-
 #include <cstdlib>
+#include <gtest/gtest.h>
 #include <string>
 
 #include "LinkHost.h"
@@ -155,8 +154,8 @@ TEST(HyperLink, HandCursorWhenTheSystemHasOne) {
     CLinkHost host;
     RunHost(host, [&](HWND hwnd) {
         HWND link = ::GetDlgItem(hwnd, IDC_LINK_LEFT);
-        const LRESULT answered = ::SendMessageW(link, WM_SETCURSOR, reinterpret_cast<WPARAM>(link),
-                                                MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+        const LRESULT answered =
+            ::SendMessageW(link, WM_SETCURSOR, reinterpret_cast<WPARAM>(link), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
         EXPECT_EQ(systemHasHand ? TRUE : FALSE, answered);
     });
 }
@@ -176,8 +175,8 @@ bool FileExists(const std::string& path) {
 TEST(HyperLink, ClickThatFailsShowsTheFailureBox) {
     const std::wstring target = L"trelvik-test-nowhere:nothing";
     ClassesValue htm(L".htm", L"Trelvik.Test.NoCommand");
-    const int code = static_cast<int>(reinterpret_cast<INT_PTR>(
-        ::ShellExecuteW(nullptr, L"open", target.c_str(), nullptr, nullptr, SW_SHOW)));
+    const int code = static_cast<int>(
+        reinterpret_cast<INT_PTR>(::ShellExecuteW(nullptr, L"open", target.c_str(), nullptr, nullptr, SW_SHOW)));
     ASSERT_LE(code, 32) << "the shell opens the test target";
 
     CLinkHost host;
@@ -262,8 +261,8 @@ TEST(HyperLink, TargetTooLongForTheCommandLineEndsInTheBox) {
         L"\"" + std::wstring(system) + L"\\cmd.exe\" /c type nul > " + ToUtf16(marker.c_str()) + L" & rem \"%1\"";
     ClassesValue htm(L".htm", L"Trelvik.Test.Browser");
     ClassesValue open(L"Trelvik.Test.Browser\\shell\\open\\command", command);
-    const int code = static_cast<int>(reinterpret_cast<INT_PTR>(
-        ::ShellExecuteA(nullptr, "open", target.c_str(), nullptr, nullptr, SW_SHOW)));
+    const int code = static_cast<int>(
+        reinterpret_cast<INT_PTR>(::ShellExecuteA(nullptr, "open", target.c_str(), nullptr, nullptr, SW_SHOW)));
     ASSERT_LE(code, 32);
 
     CLinkHost host;

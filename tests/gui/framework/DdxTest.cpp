@@ -53,27 +53,29 @@ TEST(DdxRadio, LoadChecksTheIndexedButtonOfEachGroup) {
     for (const Case& c : cases) {
         CRadioDlg dlg(c.a, c.b);
         Checks seen = {};
-        guitest::RunModal([&] { return dlg.DoModal(); }, [&] {
-            HWND hwnd = guitest::WaitForDialog(L"Radio");
-            ASSERT_TRUE(hwnd);
-            seen = ReadChecks(hwnd);
-            guitest::PressKey(VK_ESCAPE);
-        });
+        guitest::RunModal([&] { return dlg.DoModal(); },
+                          [&] {
+                              HWND hwnd = guitest::WaitForDialog(L"Radio");
+                              ASSERT_TRUE(hwnd);
+                              seen = ReadChecks(hwnd);
+                              guitest::PressKey(VK_ESCAPE);
+                          });
         EXPECT_EQ(c.expected, seen) << "a=" << c.a << " b=" << c.b;
     }
 }
 
 TEST(DdxRadio, SaveReadsTheCheckedIndexOfEachGroup) {
     CRadioDlg dlg(0, 0);
-    const INT_PTR result = guitest::RunModal([&] { return dlg.DoModal(); }, [&] {
-        HWND hwnd = guitest::WaitForDialog(L"Radio");
-        ASSERT_TRUE(hwnd);
-        guitest::Click(::GetDlgItem(hwnd, IDC_RADIO_A2));
-        guitest::Click(::GetDlgItem(hwnd, IDC_RADIO_B1));
-        guitest::WaitForUiIdle();
-        EXPECT_EQ((Checks{false, false, true, false, true}), ReadChecks(hwnd));
-        guitest::PressKey(VK_RETURN);  // no default button: IDOK, OnOK saves
-    });
+    const INT_PTR result = guitest::RunModal([&] { return dlg.DoModal(); },
+                                             [&] {
+                                                 HWND hwnd = guitest::WaitForDialog(L"Radio");
+                                                 ASSERT_TRUE(hwnd);
+                                                 guitest::Click(::GetDlgItem(hwnd, IDC_RADIO_A2));
+                                                 guitest::Click(::GetDlgItem(hwnd, IDC_RADIO_B1));
+                                                 guitest::WaitForUiIdle();
+                                                 EXPECT_EQ((Checks{false, false, true, false, true}), ReadChecks(hwnd));
+                                                 guitest::PressKey(VK_RETURN);  // no default button: IDOK, OnOK saves
+                                             });
     EXPECT_EQ(IDOK, result);
     EXPECT_EQ(2, dlg.m_a);
     EXPECT_EQ(1, dlg.m_b);
@@ -90,12 +92,14 @@ TEST(DdxRadio, SaveGivesMinusOneForAGroupWithNothingChecked) {
             return TRUE;
         }
     } dlg;
-    const INT_PTR result = guitest::RunModal([&] { return dlg.DoModal(); }, [&] {
-        HWND hwnd = guitest::WaitForDialog(L"Radio");
-        ASSERT_TRUE(hwnd);
-        guitest::FocusControl(::GetDlgItem(hwnd, IDC_RADIO_A1));  // a push-button-free focus for Enter
-        guitest::PressKey(VK_RETURN);
-    });
+    const INT_PTR result = guitest::RunModal(
+        [&] { return dlg.DoModal(); },
+        [&] {
+            HWND hwnd = guitest::WaitForDialog(L"Radio");
+            ASSERT_TRUE(hwnd);
+            guitest::FocusControl(::GetDlgItem(hwnd, IDC_RADIO_A1));  // a push-button-free focus for Enter
+            guitest::PressKey(VK_RETURN);
+        });
     EXPECT_EQ(IDOK, result);
     EXPECT_EQ(1, dlg.m_a);
     EXPECT_EQ(-1, dlg.m_b);
@@ -115,14 +119,12 @@ protected:
         CEdit::OnLButtonDown(nFlags, point);
     }
     // Swallows the letter x before the edit control sees it.
-    BOOL PreTranslateMessage(MSG* msg) override {
-        return msg->message == WM_CHAR && msg->wParam == 'x';
-    }
+    BOOL PreTranslateMessage(MSG* msg) override { return msg->message == WM_CHAR && msg->wParam == 'x'; }
     DECLARE_MESSAGE_MAP()
 };
 
 BEGIN_MESSAGE_MAP(CClickEdit, CEdit)
-    ON_WM_LBUTTONDOWN()
+ON_WM_LBUTTONDOWN()
 END_MESSAGE_MAP()
 
 class CEditsDlg : public CDialog {
@@ -150,44 +152,46 @@ TEST(DdxControl, TheBoundEditSeesItsOwnClicksAndStillPlacesTheCaret) {
     int caretStart = -1;
     HWND edit = nullptr;
     HWND focused = nullptr;
-    guitest::RunModal([&] { return dlg.DoModal(); }, [&] {
-        HWND hwnd = guitest::WaitForDialog(L"Subclass");
-        ASSERT_TRUE(hwnd);
-        edit = ::GetDlgItem(hwnd, IDC_EDIT_SUBCLASSED);
-        ::SetWindowTextW(edit, L"0123456789");
-        guitest::Click(::GetDlgItem(hwnd, IDC_EDIT_PLAIN));  // not bound: no event
-        guitest::ClickClient(edit, POINT{2, 3});             // left of the first character
-        guitest::WaitForUiIdle();
-        focused = guitest::FocusedWindow(hwnd);
-        DWORD start = 0;
-        ::SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), 0);
-        caretStart = static_cast<int>(start);
-        guitest::PressKey(VK_ESCAPE);
-    });
+    guitest::RunModal([&] { return dlg.DoModal(); },
+                      [&] {
+                          HWND hwnd = guitest::WaitForDialog(L"Subclass");
+                          ASSERT_TRUE(hwnd);
+                          edit = ::GetDlgItem(hwnd, IDC_EDIT_SUBCLASSED);
+                          ::SetWindowTextW(edit, L"0123456789");
+                          guitest::Click(::GetDlgItem(hwnd, IDC_EDIT_PLAIN));  // not bound: no event
+                          guitest::ClickClient(edit, POINT{2, 3});             // left of the first character
+                          guitest::WaitForUiIdle();
+                          focused = guitest::FocusedWindow(hwnd);
+                          DWORD start = 0;
+                          ::SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), 0);
+                          caretStart = static_cast<int>(start);
+                          guitest::PressKey(VK_ESCAPE);
+                      });
     EXPECT_EQ(edit, dlg.boundDuringRun);
     EXPECT_EQ(edit, focused);
     EXPECT_TRUE(dlg.boundToObject);
     EXPECT_EQ(1, dlg.m_edit.preSubclassCalls);
     EXPECT_EQ((std::vector<std::string>{"edit click 2,3 left"}), dlg.log.Events());
-    EXPECT_EQ(0, caretStart);  // the default processing ran: the caret went to the click
+    EXPECT_EQ(0, caretStart);               // the default processing ran: the caret went to the click
     EXPECT_EQ(nullptr, dlg.m_edit.m_hWnd);  // let go when the window went
 }
 
 TEST(DdxControl, PreTranslateMessageOfTheBoundControlCanSwallowInput) {
     CEditsDlg dlg;
     std::wstring bound, plain;
-    guitest::RunModal([&] { return dlg.DoModal(); }, [&] {
-        HWND hwnd = guitest::WaitForDialog(L"Subclass");
-        ASSERT_TRUE(hwnd);
-        guitest::Click(::GetDlgItem(hwnd, IDC_EDIT_SUBCLASSED));
-        guitest::TypeText(L"axbx");
-        guitest::Click(::GetDlgItem(hwnd, IDC_EDIT_PLAIN));
-        guitest::TypeText(L"axbx");
-        guitest::WaitForUiIdle();
-        bound = guitest::DlgItemTextW(hwnd, IDC_EDIT_SUBCLASSED);
-        plain = guitest::DlgItemTextW(hwnd, IDC_EDIT_PLAIN);
-        guitest::PressKey(VK_ESCAPE);
-    });
+    guitest::RunModal([&] { return dlg.DoModal(); },
+                      [&] {
+                          HWND hwnd = guitest::WaitForDialog(L"Subclass");
+                          ASSERT_TRUE(hwnd);
+                          guitest::Click(::GetDlgItem(hwnd, IDC_EDIT_SUBCLASSED));
+                          guitest::TypeText(L"axbx");
+                          guitest::Click(::GetDlgItem(hwnd, IDC_EDIT_PLAIN));
+                          guitest::TypeText(L"axbx");
+                          guitest::WaitForUiIdle();
+                          bound = guitest::DlgItemTextW(hwnd, IDC_EDIT_SUBCLASSED);
+                          plain = guitest::DlgItemTextW(hwnd, IDC_EDIT_PLAIN);
+                          guitest::PressKey(VK_ESCAPE);
+                      });
     EXPECT_EQ(L"ab", bound);
     EXPECT_EQ(L"axbx", plain);
 }
@@ -208,10 +212,11 @@ TEST(DdxControl, EditSelectionThroughTheBoundObject) {
             return FALSE;  // keep the selection: the focus is not moved by the system
         }
     } dlg;
-    guitest::RunModal([&] { return dlg.DoModal(); }, [&] {
-        ASSERT_TRUE(guitest::WaitForDialog(L"Subclass"));
-        guitest::PressKey(VK_ESCAPE);
-    });
+    guitest::RunModal([&] { return dlg.DoModal(); },
+                      [&] {
+                          ASSERT_TRUE(guitest::WaitForDialog(L"Subclass"));
+                          guitest::PressKey(VK_ESCAPE);
+                      });
     EXPECT_EQ(2, dlg.start);
     EXPECT_EQ(5, dlg.end);
     EXPECT_EQ(static_cast<DWORD>(MAKELONG(2, 5)), dlg.packed);
@@ -249,15 +254,16 @@ TEST(Subclassing, UnsubclassAndTheObjectsEndGiveTheWindowItsProcedureBack) {
         }
     } dlg;
     std::wstring typed;
-    guitest::RunModal([&] { return dlg.DoModal(); }, [&] {
-        HWND hwnd = guitest::WaitForDialog(L"Subclass");
-        ASSERT_TRUE(hwnd);
-        guitest::Click(::GetDlgItem(hwnd, IDC_EDIT_PLAIN));  // reaches no deleted object
-        guitest::TypeText(L"ok");
-        guitest::WaitForUiIdle();
-        typed = guitest::DlgItemTextW(hwnd, IDC_EDIT_PLAIN);
-        guitest::PressKey(VK_ESCAPE);
-    });
+    guitest::RunModal([&] { return dlg.DoModal(); },
+                      [&] {
+                          HWND hwnd = guitest::WaitForDialog(L"Subclass");
+                          ASSERT_TRUE(hwnd);
+                          guitest::Click(::GetDlgItem(hwnd, IDC_EDIT_PLAIN));  // reaches no deleted object
+                          guitest::TypeText(L"ok");
+                          guitest::WaitForUiIdle();
+                          typed = guitest::DlgItemTextW(hwnd, IDC_EDIT_PLAIN);
+                          guitest::PressKey(VK_ESCAPE);
+                      });
     EXPECT_NE(dlg.before, dlg.whileBound);
     EXPECT_TRUE(dlg.temporaryKeptBinding);
     EXPECT_NE(nullptr, dlg.unsubclassed);
@@ -304,15 +310,16 @@ TEST(Subclassing, BindingAgainAfterAForeignSubclassCallsTheRealProcedure) {
         } dlg;
         dlg.foreignLeaves = foreignLeaves;
         std::wstring typed;
-        guitest::RunModal([&] { return dlg.DoModal(); }, [&] {
-            HWND hwnd = guitest::WaitForDialog(L"Subclass");
-            ASSERT_TRUE(hwnd);
-            guitest::ClickClient(::GetDlgItem(hwnd, IDC_EDIT_PLAIN), POINT{2, 3});
-            guitest::TypeText(L"ok");
-            guitest::WaitForUiIdle();
-            typed = guitest::DlgItemTextW(hwnd, IDC_EDIT_PLAIN);
-            guitest::PressKey(VK_ESCAPE);
-        });
+        guitest::RunModal([&] { return dlg.DoModal(); },
+                          [&] {
+                              HWND hwnd = guitest::WaitForDialog(L"Subclass");
+                              ASSERT_TRUE(hwnd);
+                              guitest::ClickClient(::GetDlgItem(hwnd, IDC_EDIT_PLAIN), POINT{2, 3});
+                              guitest::TypeText(L"ok");
+                              guitest::WaitForUiIdle();
+                              typed = guitest::DlgItemTextW(hwnd, IDC_EDIT_PLAIN);
+                              guitest::PressKey(VK_ESCAPE);
+                          });
         const char* name = foreignLeaves ? "foreign procedure gone" : "foreign procedure stays";
         EXPECT_EQ((std::vector<std::string>{"edit click 2,3 left"}), dlg.log.Events()) << name;
         EXPECT_EQ(L"ok", typed) << name;

@@ -44,7 +44,7 @@ protected:
 };
 
 BEGIN_MESSAGE_MAP(COuterDlg, CLoggingDlg)
-    ON_BN_CLICKED(IDC_OPEN, &COuterDlg::OnOpen)
+ON_BN_CLICKED(IDC_OPEN, &COuterDlg::OnOpen)
 END_MESSAGE_MAP()
 
 struct MainWindowScope {
@@ -54,10 +54,11 @@ struct MainWindowScope {
 
 TEST(DoModal, EscapeEndsWithIdCancelThroughOnCancel) {
     CLoggingDlg dlg;
-    const INT_PTR result = guitest::RunModal([&] { return dlg.DoModal(); }, [&] {
-        ASSERT_TRUE(guitest::WaitForDialog(L"Plain"));
-        guitest::PressKey(VK_ESCAPE);
-    });
+    const INT_PTR result = guitest::RunModal([&] { return dlg.DoModal(); },
+                                             [&] {
+                                                 ASSERT_TRUE(guitest::WaitForDialog(L"Plain"));
+                                                 guitest::PressKey(VK_ESCAPE);
+                                             });
     EXPECT_EQ(IDCANCEL, result);
     EXPECT_EQ((Events{"init", "load", "cancel"}), dlg.log.Events());
     EXPECT_EQ(nullptr, dlg.m_hWnd);
@@ -65,25 +66,28 @@ TEST(DoModal, EscapeEndsWithIdCancelThroughOnCancel) {
 
 TEST(DoModal, TheCloseBoxEndsWithIdCancel) {
     CLoggingDlg dlg;
-    const INT_PTR result = guitest::RunModal([&] { return dlg.DoModal(); }, [&] {
-        HWND hwnd = guitest::WaitForDialog(L"Plain");
-        ASSERT_TRUE(hwnd);
-        POINT close;
-        ASSERT_TRUE(guitest::FindNonClientPoint(hwnd, HTCLOSE, &close));
-        guitest::ClickAt(close);
-    });
+    const INT_PTR result = guitest::RunModal([&] { return dlg.DoModal(); },
+                                             [&] {
+                                                 HWND hwnd = guitest::WaitForDialog(L"Plain");
+                                                 ASSERT_TRUE(hwnd);
+                                                 POINT close;
+                                                 ASSERT_TRUE(guitest::FindNonClientPoint(hwnd, HTCLOSE, &close));
+                                                 guitest::ClickAt(close);
+                                             });
     EXPECT_EQ(IDCANCEL, result);
     EXPECT_EQ((Events{"init", "load", "cancel"}), dlg.log.Events());
 }
 
 TEST(DoModal, EnterWithoutADefaultButtonRunsOnOkWhichSavesTheData) {
     CLoggingDlg dlg;
-    const INT_PTR result = guitest::RunModal([&] { return dlg.DoModal(); }, [&] {
-        HWND hwnd = guitest::WaitForDialog(L"Plain");
-        ASSERT_TRUE(hwnd);
-        guitest::Click(::GetDlgItem(hwnd, IDC_EDIT));  // Enter on a push button would click it
-        guitest::PressKey(VK_RETURN);
-    });
+    const INT_PTR result =
+        guitest::RunModal([&] { return dlg.DoModal(); },
+                          [&] {
+                              HWND hwnd = guitest::WaitForDialog(L"Plain");
+                              ASSERT_TRUE(hwnd);
+                              guitest::Click(::GetDlgItem(hwnd, IDC_EDIT));  // Enter on a push button would click it
+                              guitest::PressKey(VK_RETURN);
+                          });
     EXPECT_EQ(IDOK, result);
     EXPECT_EQ((Events{"init", "load", "ok", "save"}), dlg.log.Events());
 }
@@ -105,21 +109,23 @@ struct OwnerSeen {
 // Opens the inner dialog from the outer one with a real click, looks at its owner, closes both.
 OwnerSeen RunNested(COuterDlg& outer, const wchar_t* innerCaption, INT_PTR* outerResult) {
     OwnerSeen seen;
-    *outerResult = guitest::RunModal([&] { return outer.DoModal(); }, [&] {
-        seen.outer = guitest::WaitForDialog(L"Plain");
-        ASSERT_TRUE(seen.outer);
-        guitest::Click(::GetDlgItem(seen.outer, IDC_OPEN));
-        seen.inner = guitest::WaitForDialog(innerCaption);
-        ASSERT_TRUE(seen.inner);
-        seen.innerOwner = ::GetWindow(seen.inner, GW_OWNER);
-        seen.outerEnabledWhileInner = ::IsWindowEnabled(seen.outer) != FALSE;
-        guitest::PressKey(VK_ESCAPE);
-        guitest::WaitForWindowGone(seen.inner);
-        guitest::WaitForUiIdle();
-        seen.outerEnabledAfter = ::IsWindowEnabled(seen.outer) != FALSE;
-        guitest::Click(::GetDlgItem(seen.outer, IDC_EDIT));  // the outer may not be active again
-        guitest::PressKey(VK_ESCAPE);
-    });
+    *outerResult =
+        guitest::RunModal([&] { return outer.DoModal(); },
+                          [&] {
+                              seen.outer = guitest::WaitForDialog(L"Plain");
+                              ASSERT_TRUE(seen.outer);
+                              guitest::Click(::GetDlgItem(seen.outer, IDC_OPEN));
+                              seen.inner = guitest::WaitForDialog(innerCaption);
+                              ASSERT_TRUE(seen.inner);
+                              seen.innerOwner = ::GetWindow(seen.inner, GW_OWNER);
+                              seen.outerEnabledWhileInner = ::IsWindowEnabled(seen.outer) != FALSE;
+                              guitest::PressKey(VK_ESCAPE);
+                              guitest::WaitForWindowGone(seen.inner);
+                              guitest::WaitForUiIdle();
+                              seen.outerEnabledAfter = ::IsWindowEnabled(seen.outer) != FALSE;
+                              guitest::Click(::GetDlgItem(seen.outer, IDC_EDIT));  // the outer may not be active again
+                              guitest::PressKey(VK_ESCAPE);
+                          });
     return seen;
 }
 
@@ -175,8 +181,7 @@ TEST(DoModal, TheMainWindowItselfHasNoOwner) {
 
 TEST(DoModal, AnExplicitParentOwnsTheDialog) {
     // A window that is neither the main window nor the active one.
-    HWND other = ::CreateWindowExW(0, L"STATIC", L"other", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
-                                   nullptr, nullptr);
+    HWND other = ::CreateWindowExW(0, L"STATIC", L"other", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr, nullptr);
     ASSERT_TRUE(other);
     CWnd parent;
     parent.Attach(other);

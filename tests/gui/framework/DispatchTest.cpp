@@ -34,15 +34,15 @@ protected:
 };
 
 BEGIN_MESSAGE_MAP(CDispatchDlg, CDialog)
-    ON_BN_CLICKED(IDC_BUTTON_A, &CDispatchDlg::OnA)
-    ON_BN_CLICKED(IDC_BUTTON_B, &CDispatchDlg::OnB)
-    ON_EN_KILLFOCUS(IDC_EDIT, &CDispatchDlg::OnEditKillFocus)
-    ON_CONTROL_RANGE(EN_KILLFOCUS, IDC_ROW_EDIT0, IDC_ROW_EDIT0, &CDispatchDlg::OnRowKillFocus)
-    ON_CONTROL_RANGE(EN_KILLFOCUS, IDC_ROW_EDIT1, IDC_ROW_EDIT1, &CDispatchDlg::OnRowKillFocus)
-    ON_CONTROL_RANGE(BN_CLICKED, IDC_RANGE_FIRST, IDC_RANGE_LAST, &CDispatchDlg::OnRangeClicked)
-    ON_COMMAND_RANGE(ID_CMD_FIRST, ID_CMD_LAST, &CDispatchDlg::OnCommandRange)
-    ON_CONTROL(STN_CLICKED, IDC_NOTIFY_STATIC, &CDispatchDlg::OnStaticClicked)
-    ON_MESSAGE(UM_TEST, &CDispatchDlg::OnTestMessage)
+ON_BN_CLICKED(IDC_BUTTON_A, &CDispatchDlg::OnA)
+ON_BN_CLICKED(IDC_BUTTON_B, &CDispatchDlg::OnB)
+ON_EN_KILLFOCUS(IDC_EDIT, &CDispatchDlg::OnEditKillFocus)
+ON_CONTROL_RANGE(EN_KILLFOCUS, IDC_ROW_EDIT0, IDC_ROW_EDIT0, &CDispatchDlg::OnRowKillFocus)
+ON_CONTROL_RANGE(EN_KILLFOCUS, IDC_ROW_EDIT1, IDC_ROW_EDIT1, &CDispatchDlg::OnRowKillFocus)
+ON_CONTROL_RANGE(BN_CLICKED, IDC_RANGE_FIRST, IDC_RANGE_LAST, &CDispatchDlg::OnRangeClicked)
+ON_COMMAND_RANGE(ID_CMD_FIRST, ID_CMD_LAST, &CDispatchDlg::OnCommandRange)
+ON_CONTROL(STN_CLICKED, IDC_NOTIFY_STATIC, &CDispatchDlg::OnStaticClicked)
+ON_MESSAGE(UM_TEST, &CDispatchDlg::OnTestMessage)
 END_MESSAGE_MAP()
 
 // A derived map is searched before its base's: its row for B wins, the base's row for A remains.
@@ -53,7 +53,7 @@ protected:
 };
 
 BEGIN_MESSAGE_MAP(CDerivedDispatchDlg, CDispatchDlg)
-    ON_BN_CLICKED(IDC_BUTTON_B, &CDerivedDispatchDlg::OnDerivedB)
+ON_BN_CLICKED(IDC_BUTTON_B, &CDerivedDispatchDlg::OnDerivedB)
 END_MESSAGE_MAP()
 
 // A static that handles its own click notification, reflected from the parent.
@@ -74,8 +74,8 @@ protected:
 };
 
 BEGIN_MESSAGE_MAP(CClickStatic, CStatic)
-    ON_CONTROL_REFLECT(STN_CLICKED, &CClickStatic::OnClicked)
-    ON_WM_CTLCOLOR_REFLECT()
+ON_CONTROL_REFLECT(STN_CLICKED, &CClickStatic::OnClicked)
+ON_WM_CTLCOLOR_REFLECT()
 END_MESSAGE_MAP()
 
 class CReflectDlg : public CDispatchDlg {
@@ -96,60 +96,64 @@ HWND Item(HWND dialog, int id) {
 TEST(MessageMap, ClicksAndFocusChangesReachTheirHandlersInOrder) {
     CDispatchDlg dlg;
     LRESULT answer = 0;
-    const INT_PTR result = guitest::RunModal([&] { return dlg.DoModal(); }, [&] {
-        HWND hwnd = guitest::WaitForDialog(L"Dispatch");
-        ASSERT_TRUE(hwnd);
-        guitest::Click(Item(hwnd, IDC_EDIT));
-        guitest::TypeText(L"12");
-        guitest::Click(Item(hwnd, IDC_BUTTON_B));     // the edit loses the focus first
-        guitest::Click(Item(hwnd, IDC_ROW_EDIT1));
-        guitest::Click(Item(hwnd, IDC_BUTTON_A));
-        guitest::Click(Item(hwnd, IDC_RANGE_MIDDLE));
-        guitest::Click(Item(hwnd, IDC_ROW_EDIT0));
-        guitest::PressKey(VK_TAB);                    // on to ROW_EDIT1
-        guitest::Click(Item(hwnd, IDC_RANGE_LAST));   // and away from it again
-        guitest::WaitForUiIdle();
-        ::PostMessageW(hwnd, WM_COMMAND, MAKEWPARAM(ID_CMD_FIRST + 3, 0), 0);  // as a menu item does
-        guitest::WaitForUiIdle();
-        answer = ::SendMessageW(hwnd, UM_TEST, 4, 2);
-        guitest::PressKey(VK_ESCAPE);
-    });
+    const INT_PTR result = guitest::RunModal(
+        [&] { return dlg.DoModal(); },
+        [&] {
+            HWND hwnd = guitest::WaitForDialog(L"Dispatch");
+            ASSERT_TRUE(hwnd);
+            guitest::Click(Item(hwnd, IDC_EDIT));
+            guitest::TypeText(L"12");
+            guitest::Click(Item(hwnd, IDC_BUTTON_B));  // the edit loses the focus first
+            guitest::Click(Item(hwnd, IDC_ROW_EDIT1));
+            guitest::Click(Item(hwnd, IDC_BUTTON_A));
+            guitest::Click(Item(hwnd, IDC_RANGE_MIDDLE));
+            guitest::Click(Item(hwnd, IDC_ROW_EDIT0));
+            guitest::PressKey(VK_TAB);                   // on to ROW_EDIT1
+            guitest::Click(Item(hwnd, IDC_RANGE_LAST));  // and away from it again
+            guitest::WaitForUiIdle();
+            ::PostMessageW(hwnd, WM_COMMAND, MAKEWPARAM(ID_CMD_FIRST + 3, 0), 0);  // as a menu item does
+            guitest::WaitForUiIdle();
+            answer = ::SendMessageW(hwnd, UM_TEST, 4, 2);
+            guitest::PressKey(VK_ESCAPE);
+        });
     EXPECT_EQ(IDCANCEL, result);
     EXPECT_EQ(42, answer);
-    EXPECT_EQ((Events{"kill 1003", "B", "row kill 1013", "A", "range 1021", "row kill 1010",
-                      "row kill 1013", "range 1022", "command 503", "message 4 2"}),
+    EXPECT_EQ((Events{"kill 1003", "B", "row kill 1013", "A", "range 1021", "row kill 1010", "row kill 1013",
+                      "range 1022", "command 503", "message 4 2"}),
               dlg.log.Events());
 }
 
 TEST(MessageMap, DerivedRowsComeBeforeTheBaseRows) {
     CDerivedDispatchDlg dlg;
-    guitest::RunModal([&] { return dlg.DoModal(); }, [&] {
-        HWND hwnd = guitest::WaitForDialog(L"Dispatch");
-        ASSERT_TRUE(hwnd);
-        guitest::Click(Item(hwnd, IDC_BUTTON_B));
-        guitest::Click(Item(hwnd, IDC_BUTTON_A));
-        guitest::WaitForUiIdle();
-        guitest::PressKey(VK_ESCAPE);
-    });
+    guitest::RunModal([&] { return dlg.DoModal(); },
+                      [&] {
+                          HWND hwnd = guitest::WaitForDialog(L"Dispatch");
+                          ASSERT_TRUE(hwnd);
+                          guitest::Click(Item(hwnd, IDC_BUTTON_B));
+                          guitest::Click(Item(hwnd, IDC_BUTTON_A));
+                          guitest::WaitForUiIdle();
+                          guitest::PressKey(VK_ESCAPE);
+                      });
     EXPECT_EQ((Events{"derived B", "A"}), dlg.log.Events());
 }
 
 TEST(MessageMap, ASubclassedControlHandlesItsOwnReflectedNotification) {
     CReflectDlg reflecting;
     COLORREF background = CLR_INVALID;
-    guitest::RunModal([&] { return reflecting.DoModal(); }, [&] {
-        HWND hwnd = guitest::WaitForDialog(L"Dispatch");
-        ASSERT_TRUE(hwnd);
-        guitest::WaitForUiIdle();
-        RECT rect;
-        ::GetWindowRect(Item(hwnd, IDC_NOTIFY_STATIC), &rect);
-        HDC screen = ::GetDC(nullptr);
-        background = ::GetPixel(screen, rect.right - 3, rect.bottom - 3);  // right of the text
-        ::ReleaseDC(nullptr, screen);
-        guitest::Click(Item(hwnd, IDC_NOTIFY_STATIC));
-        guitest::WaitForUiIdle();
-        guitest::PressKey(VK_ESCAPE);
-    });
+    guitest::RunModal([&] { return reflecting.DoModal(); },
+                      [&] {
+                          HWND hwnd = guitest::WaitForDialog(L"Dispatch");
+                          ASSERT_TRUE(hwnd);
+                          guitest::WaitForUiIdle();
+                          RECT rect;
+                          ::GetWindowRect(Item(hwnd, IDC_NOTIFY_STATIC), &rect);
+                          HDC screen = ::GetDC(nullptr);
+                          background = ::GetPixel(screen, rect.right - 3, rect.bottom - 3);  // right of the text
+                          ::ReleaseDC(nullptr, screen);
+                          guitest::Click(Item(hwnd, IDC_NOTIFY_STATIC));
+                          guitest::WaitForUiIdle();
+                          guitest::PressKey(VK_ESCAPE);
+                      });
     EXPECT_EQ(RGB(0, 128, 255), background);
     Events events = reflecting.log.Events();
     ASSERT_FALSE(events.empty());
@@ -159,13 +163,14 @@ TEST(MessageMap, ASubclassedControlHandlesItsOwnReflectedNotification) {
 
     // Without the control's own object the parent's row gets the notification.
     CDispatchDlg plain;
-    guitest::RunModal([&] { return plain.DoModal(); }, [&] {
-        HWND hwnd = guitest::WaitForDialog(L"Dispatch");
-        ASSERT_TRUE(hwnd);
-        guitest::Click(Item(hwnd, IDC_NOTIFY_STATIC));
-        guitest::WaitForUiIdle();
-        guitest::PressKey(VK_ESCAPE);
-    });
+    guitest::RunModal([&] { return plain.DoModal(); },
+                      [&] {
+                          HWND hwnd = guitest::WaitForDialog(L"Dispatch");
+                          ASSERT_TRUE(hwnd);
+                          guitest::Click(Item(hwnd, IDC_NOTIFY_STATIC));
+                          guitest::WaitForUiIdle();
+                          guitest::PressKey(VK_ESCAPE);
+                      });
     EXPECT_EQ((Events{"parent saw static"}), plain.log.Events());
 }
 
@@ -183,7 +188,7 @@ protected:
 };
 
 BEGIN_MESSAGE_MAP(CCommandsDlg, CDialog)
-    ON_COMMAND(IDC_OWN_COMMAND, &CCommandsDlg::OnOwn)
+ON_COMMAND(IDC_OWN_COMMAND, &CCommandsDlg::OnOwn)
 END_MESSAGE_MAP()
 
 // The application object's rows are the last stop: after the dialog's own map, before the dialog
@@ -192,18 +197,20 @@ TEST(MessageMap, CommandsTheDialogDoesNotBindReachTheApplicationObject) {
     CCommandsDlg dlg;
     g_testApp.log = &dlg.log;
     bool openAfterUnbound = false;
-    const INT_PTR result = guitest::RunModal([&] { return dlg.DoModal(); }, [&] {
-        HWND hwnd = guitest::WaitForDialog(L"Commands");
-        ASSERT_TRUE(hwnd);
-        guitest::Click(Item(hwnd, IDC_HELP_BUTTON));
-        guitest::Click(Item(hwnd, IDC_OWN_COMMAND));
-        guitest::WaitForUiIdle();
-        ::PostMessageW(hwnd, WM_COMMAND, MAKEWPARAM(ID_APP_FIRST + 2, 0), 0);  // as a menu item does
-        ::PostMessageW(hwnd, WM_COMMAND, MAKEWPARAM(ID_UNBOUND, 0), 0);
-        guitest::WaitForUiIdle();
-        openAfterUnbound = ::IsWindowVisible(hwnd) != FALSE;
-        guitest::PressKey(VK_ESCAPE);
-    });
+    const INT_PTR result = guitest::RunModal([&] { return dlg.DoModal(); },
+                                             [&] {
+                                                 HWND hwnd = guitest::WaitForDialog(L"Commands");
+                                                 ASSERT_TRUE(hwnd);
+                                                 guitest::Click(Item(hwnd, IDC_HELP_BUTTON));
+                                                 guitest::Click(Item(hwnd, IDC_OWN_COMMAND));
+                                                 guitest::WaitForUiIdle();
+                                                 ::PostMessageW(hwnd, WM_COMMAND, MAKEWPARAM(ID_APP_FIRST + 2, 0),
+                                                                0);  // as a menu item does
+                                                 ::PostMessageW(hwnd, WM_COMMAND, MAKEWPARAM(ID_UNBOUND, 0), 0);
+                                                 guitest::WaitForUiIdle();
+                                                 openAfterUnbound = ::IsWindowVisible(hwnd) != FALSE;
+                                                 guitest::PressKey(VK_ESCAPE);
+                                             });
     g_testApp.log = nullptr;
     EXPECT_EQ(IDCANCEL, result);
     EXPECT_TRUE(openAfterUnbound);

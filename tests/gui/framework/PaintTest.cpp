@@ -1,8 +1,7 @@
 // Painting, fonts and device contexts, and the mouse handlers, seen on the screen.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cstring>
+#include <gtest/gtest.h>
 
 #include "TestDialogs.h"
 #include "framework/Afx.h"
@@ -38,7 +37,7 @@ protected:
 };
 
 BEGIN_MESSAGE_MAP(CPaintedStatic, CStatic)
-    ON_WM_PAINT()
+ON_WM_PAINT()
 END_MESSAGE_MAP()
 
 // An edit that reports the mouse over it and shows a cross there.
@@ -62,8 +61,8 @@ protected:
 };
 
 BEGIN_MESSAGE_MAP(CPointerEdit, CEdit)
-    ON_WM_MOUSEMOVE()
-    ON_WM_SETCURSOR()
+ON_WM_MOUSEMOVE()
+ON_WM_SETCURSOR()
 END_MESSAGE_MAP()
 
 class CPaintDlg : public CDialog {
@@ -91,27 +90,28 @@ protected:
 };
 
 BEGIN_MESSAGE_MAP(CPaintDlg, CDialog)
-    ON_WM_ERASEBKGND()
+ON_WM_ERASEBKGND()
 END_MESSAGE_MAP()
 
 TEST(Painting, HandlersPaintWithTheirDeviceContexts) {
     CPaintDlg dlg;
     COLORREF staticPixel = CLR_INVALID, backgroundPixel = CLR_INVALID;
-    guitest::RunModal([&] { return dlg.DoModal(); }, [&] {
-        HWND hwnd = guitest::WaitForDialog(L"Plain");
-        ASSERT_TRUE(hwnd);
-        guitest::WaitUntil([&] { return !dlg.log.Events().empty(); });
-        guitest::WaitForUiIdle();
-        RECT rect;
-        ::GetWindowRect(::GetDlgItem(hwnd, IDC_TEXT), &rect);
-        staticPixel = ScreenPixel(POINT{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2});
-        RECT client;
-        ::GetClientRect(hwnd, &client);
-        POINT corner = {client.right - 3, client.bottom - 3};  // no control there
-        ::ClientToScreen(hwnd, &corner);
-        backgroundPixel = ScreenPixel(corner);
-        guitest::PressKey(VK_ESCAPE);
-    });
+    guitest::RunModal([&] { return dlg.DoModal(); },
+                      [&] {
+                          HWND hwnd = guitest::WaitForDialog(L"Plain");
+                          ASSERT_TRUE(hwnd);
+                          guitest::WaitUntil([&] { return !dlg.log.Events().empty(); });
+                          guitest::WaitForUiIdle();
+                          RECT rect;
+                          ::GetWindowRect(::GetDlgItem(hwnd, IDC_TEXT), &rect);
+                          staticPixel = ScreenPixel(POINT{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2});
+                          RECT client;
+                          ::GetClientRect(hwnd, &client);
+                          POINT corner = {client.right - 3, client.bottom - 3};  // no control there
+                          ::ClientToScreen(hwnd, &corner);
+                          backgroundPixel = ScreenPixel(corner);
+                          guitest::PressKey(VK_ESCAPE);
+                      });
     EXPECT_EQ(kPainted, staticPixel);
     EXPECT_EQ(kErased, backgroundPixel);
 }
@@ -119,24 +119,25 @@ TEST(Painting, HandlersPaintWithTheirDeviceContexts) {
 TEST(Pointer, MouseMovesAndTheCursorReachTheBoundControl) {
     CPaintDlg dlg;
     HCURSOR shown = nullptr;
-    guitest::RunModal([&] { return dlg.DoModal(); }, [&] {
-        HWND hwnd = guitest::WaitForDialog(L"Plain");
-        ASSERT_TRUE(hwnd);
-        HWND edit = ::GetDlgItem(hwnd, IDC_EDIT);
-        POINT at = {7, 4};
-        ::ClientToScreen(edit, &at);
-        guitest::MoveCursor(at);
-        guitest::WaitUntil([&] {
-            const auto events = dlg.log.Events();
-            return std::find(events.begin(), events.end(), "move 7,4") != events.end();
-        });
-        guitest::WaitForUiIdle();
-        CURSORINFO info = {};
-        info.cbSize = sizeof info;
-        ::GetCursorInfo(&info);
-        shown = info.hCursor;
-        guitest::PressKey(VK_ESCAPE);
-    });
+    guitest::RunModal([&] { return dlg.DoModal(); },
+                      [&] {
+                          HWND hwnd = guitest::WaitForDialog(L"Plain");
+                          ASSERT_TRUE(hwnd);
+                          HWND edit = ::GetDlgItem(hwnd, IDC_EDIT);
+                          POINT at = {7, 4};
+                          ::ClientToScreen(edit, &at);
+                          guitest::MoveCursor(at);
+                          guitest::WaitUntil([&] {
+                              const auto events = dlg.log.Events();
+                              return std::find(events.begin(), events.end(), "move 7,4") != events.end();
+                          });
+                          guitest::WaitForUiIdle();
+                          CURSORINFO info = {};
+                          info.cbSize = sizeof info;
+                          ::GetCursorInfo(&info);
+                          shown = info.hCursor;
+                          guitest::PressKey(VK_ESCAPE);
+                      });
     const auto events = dlg.log.Events();
     EXPECT_NE(events.end(), std::find(events.begin(), events.end(), "move 7,4")) << ::testing::PrintToString(events);
     EXPECT_EQ(::LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_CROSS)), shown);

@@ -8,9 +8,9 @@
 CTestApp g_testApp;
 
 BEGIN_MESSAGE_MAP(CTestApp, CWinApp)
-    ON_COMMAND(ID_HELP, &CTestApp::OnHelpCommand)
-    ON_COMMAND(IDC_OWN_COMMAND, &CTestApp::OnOwnCommand)
-    ON_COMMAND_RANGE(ID_APP_FIRST, ID_APP_LAST, &CTestApp::OnAppCommand)
+ON_COMMAND(ID_HELP, &CTestApp::OnHelpCommand)
+ON_COMMAND(IDC_OWN_COMMAND, &CTestApp::OnOwnCommand)
+ON_COMMAND_RANGE(ID_APP_FIRST, ID_APP_LAST, &CTestApp::OnAppCommand)
 END_MESSAGE_MAP()
 
 void CTestApp::OnHelpCommand() {

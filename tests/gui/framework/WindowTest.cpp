@@ -1,9 +1,8 @@
 // CWnd under Wine: window text in 1251, handlers that pass messages on, menus, message boxes,
 // painting, centring.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <functional>
+#include <gtest/gtest.h>
 
 #include "TestDialogs.h"
 #include "framework/Afx.h"
@@ -61,13 +60,13 @@ protected:
 };
 
 BEGIN_MESSAGE_MAP(CProbeDlg, CDialog)
-    ON_BN_CLICKED(IDC_OPEN, &CProbeDlg::OnOpen)
-    ON_WM_SYSCOMMAND()
-    ON_WM_HELPINFO()
-    ON_WM_TIMER()
-    ON_WM_QUERYDRAGICON()
-    ON_WM_DESTROY()
-    ON_COMMAND_RANGE(ID_ITEM_FIRST, ID_ITEM_SECOND, &CProbeDlg::OnMenuItem)
+ON_BN_CLICKED(IDC_OPEN, &CProbeDlg::OnOpen)
+ON_WM_SYSCOMMAND()
+ON_WM_HELPINFO()
+ON_WM_TIMER()
+ON_WM_QUERYDRAGICON()
+ON_WM_DESTROY()
+ON_COMMAND_RANGE(ID_ITEM_FIRST, ID_ITEM_SECOND, &CProbeDlg::OnMenuItem)
 END_MESSAGE_MAP()
 
 struct MainWindowScope {
@@ -86,18 +85,22 @@ TEST(WindowText, CyrillicReachesTheWindowAsUtf16AndComesBackAs1251) {
         d.GetDlgItemText(IDC_TEXT, item);
     };
     dlg.onOpen = [&](CProbeDlg& d) { d.GetDlgItemText(IDC_EDIT, typed); };
-    guitest::RunModal([&] { return dlg.DoModal(); }, [&] {
-        HWND hwnd = guitest::WaitForDialog(L"Проверка: Ёё №5");
-        ASSERT_TRUE(hwnd);
-        captionW = guitest::TextW(hwnd);
-        itemW = guitest::DlgItemTextW(hwnd, IDC_TEXT);
-        guitest::Click(::GetDlgItem(hwnd, IDC_EDIT));
-        guitest::TypeText(L"Жук \x4E2D€");
-        guitest::Click(::GetDlgItem(hwnd, IDC_OPEN));
-        guitest::WaitForUiIdle();
-        guitest::PressKey(VK_ESCAPE);
-    });
-    EXPECT_EQ(L"\x041F\x0440\x043E\x0432\x0435\x0440\x043A\x0430: \x0401\x0451 \x2116" L"5", captionW);
+    guitest::RunModal([&] { return dlg.DoModal(); },
+                      [&] {
+                          HWND hwnd = guitest::WaitForDialog(L"Проверка: Ёё №5");
+                          ASSERT_TRUE(hwnd);
+                          captionW = guitest::TextW(hwnd);
+                          itemW = guitest::DlgItemTextW(hwnd, IDC_TEXT);
+                          guitest::Click(::GetDlgItem(hwnd, IDC_EDIT));
+                          guitest::TypeText(L"Жук \x4E2D€");
+                          guitest::Click(::GetDlgItem(hwnd, IDC_OPEN));
+                          guitest::WaitForUiIdle();
+                          guitest::PressKey(VK_ESCAPE);
+                      });
+    EXPECT_EQ(
+        L"\x041F\x0440\x043E\x0432\x0435\x0440\x043A\x0430: \x0401\x0451 \x2116"
+        L"5",
+        captionW);
     EXPECT_EQ(L"Число должно быть от 2 до 64", itemW);
     EXPECT_EQ(CString("Проверка: Ёё №5"), caption);
     EXPECT_EQ(CString("Число должно быть от 2 до 64"), item);
@@ -109,15 +112,16 @@ TEST(WindowText, SetDlgItemIntSignedAndUnsigned) {
     std::wstring unsignedText, signedText;
     dlg.onInit = [](CProbeDlg& d) { d.SetDlgItemInt(IDC_TEXT, 4294967295u, FALSE); };
     dlg.onOpen = [](CProbeDlg& d) { d.SetDlgItemInt(IDC_TEXT, static_cast<UINT>(-5)); };
-    guitest::RunModal([&] { return dlg.DoModal(); }, [&] {
-        HWND hwnd = guitest::WaitForDialog(L"Plain");
-        ASSERT_TRUE(hwnd);
-        unsignedText = guitest::DlgItemTextW(hwnd, IDC_TEXT);
-        guitest::Click(::GetDlgItem(hwnd, IDC_OPEN));
-        guitest::WaitForUiIdle();
-        signedText = guitest::DlgItemTextW(hwnd, IDC_TEXT);
-        guitest::PressKey(VK_ESCAPE);
-    });
+    guitest::RunModal([&] { return dlg.DoModal(); },
+                      [&] {
+                          HWND hwnd = guitest::WaitForDialog(L"Plain");
+                          ASSERT_TRUE(hwnd);
+                          unsignedText = guitest::DlgItemTextW(hwnd, IDC_TEXT);
+                          guitest::Click(::GetDlgItem(hwnd, IDC_OPEN));
+                          guitest::WaitForUiIdle();
+                          signedText = guitest::DlgItemTextW(hwnd, IDC_TEXT);
+                          guitest::PressKey(VK_ESCAPE);
+                      });
     EXPECT_EQ(L"4294967295", unsignedText);
     EXPECT_EQ(L"-5", signedText);
 }
@@ -141,13 +145,15 @@ TEST(StringResource, LoadStringConvertsTo1251) {
 TEST(Handlers, BasePassesTheMessageOnTheSysCommandCloseEndsTheDialog) {
     CProbeDlg dlg;
     LRESULT dragIcon = 0;
-    const INT_PTR result = guitest::RunModal([&] { return dlg.DoModal(); }, [&] {
-        HWND hwnd = guitest::WaitForDialog(L"Plain");
-        ASSERT_TRUE(hwnd);
-        dragIcon = ::SendMessageW(hwnd, WM_QUERYDRAGICON, 0, 0);
-        ::SendMessageW(hwnd, WM_SYSCOMMAND, 17, 0);          // unknown to the system: nothing happens
-        ::SendMessageW(hwnd, WM_SYSCOMMAND, SC_CLOSE, 0);    // the base closes: IDCANCEL
-    });
+    const INT_PTR result =
+        guitest::RunModal([&] { return dlg.DoModal(); },
+                          [&] {
+                              HWND hwnd = guitest::WaitForDialog(L"Plain");
+                              ASSERT_TRUE(hwnd);
+                              dragIcon = ::SendMessageW(hwnd, WM_QUERYDRAGICON, 0, 0);
+                              ::SendMessageW(hwnd, WM_SYSCOMMAND, 17, 0);  // unknown to the system: nothing happens
+                              ::SendMessageW(hwnd, WM_SYSCOMMAND, SC_CLOSE, 0);  // the base closes: IDCANCEL
+                          });
     EXPECT_EQ(IDCANCEL, result);
     EXPECT_EQ(reinterpret_cast<LRESULT>(::LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_CROSS))), dragIcon);
     EXPECT_EQ((Events{"sys 17", "sys " + std::to_string(SC_CLOSE), "cancel", "destroy"}), dlg.log.Events());
@@ -168,24 +174,25 @@ TEST(Handlers, TheSystemMenuIsKeptAndExtended) {
     };
     std::wstring text;
     UINT state = 0;
-    const INT_PTR result = guitest::RunModal([&] { return dlg.DoModal(); }, [&] {
-        HWND hwnd = guitest::WaitForDialog(L"Plain");
-        ASSERT_TRUE(hwnd);
-        HMENU sys = ::GetSystemMenu(hwnd, FALSE);
-        wchar_t buffer[64] = {};
-        ::GetMenuStringW(sys, 16, buffer, 64, MF_BYCOMMAND);
-        text = buffer;
-        state = ::GetMenuState(sys, 17, MF_BYCOMMAND);
-        // Choose the last item of the real system menu with the keyboard.
-        guitest::KeyDown(VK_MENU);
-        guitest::PressKey(VK_SPACE);
-        guitest::KeyUp(VK_MENU);
-        ASSERT_TRUE(guitest::WaitForWindow(L"#32768", nullptr));
-        guitest::PressKey(VK_UP);
-        guitest::PressKey(VK_RETURN);
-        guitest::WaitForUiIdle();
-        guitest::PressKey(VK_ESCAPE);
-    });
+    const INT_PTR result = guitest::RunModal([&] { return dlg.DoModal(); },
+                                             [&] {
+                                                 HWND hwnd = guitest::WaitForDialog(L"Plain");
+                                                 ASSERT_TRUE(hwnd);
+                                                 HMENU sys = ::GetSystemMenu(hwnd, FALSE);
+                                                 wchar_t buffer[64] = {};
+                                                 ::GetMenuStringW(sys, 16, buffer, 64, MF_BYCOMMAND);
+                                                 text = buffer;
+                                                 state = ::GetMenuState(sys, 17, MF_BYCOMMAND);
+                                                 // Choose the last item of the real system menu with the keyboard.
+                                                 guitest::KeyDown(VK_MENU);
+                                                 guitest::PressKey(VK_SPACE);
+                                                 guitest::KeyUp(VK_MENU);
+                                                 ASSERT_TRUE(guitest::WaitForWindow(L"#32768", nullptr));
+                                                 guitest::PressKey(VK_UP);
+                                                 guitest::PressKey(VK_RETURN);
+                                                 guitest::WaitForUiIdle();
+                                                 guitest::PressKey(VK_ESCAPE);
+                                             });
     EXPECT_EQ(IDCANCEL, result);
     EXPECT_EQ(first, second);
     EXPECT_EQ(L"&О проекте Trelvik...", text);
@@ -203,23 +210,24 @@ TEST(Handlers, HelpIsSwallowedOrPassedToTheOwner) {
         inner.swallowHelp = swallow;
         outer.onOpen = [&](CProbeDlg&) { inner.DoModal(); };
         MainWindowScope scope(&outer);
-        guitest::RunModal([&] { return outer.DoModal(); }, [&] {
-            HWND hwnd = guitest::WaitForDialog(L"Plain");
-            ASSERT_TRUE(hwnd);
-            guitest::Click(::GetDlgItem(hwnd, IDC_OPEN));
-            HWND innerHwnd = guitest::WaitForDialog(L"Inner");
-            ASSERT_TRUE(innerHwnd);
-            guitest::PressKey(VK_F1);
-            guitest::WaitForUiIdle();
-            guitest::PressKey(VK_ESCAPE);
-            guitest::WaitForWindowGone(innerHwnd);
-            guitest::WaitForUiIdle();
-            guitest::Click(::GetDlgItem(hwnd, IDC_EDIT));
-            guitest::PressKey(VK_ESCAPE);
-        });
+        guitest::RunModal([&] { return outer.DoModal(); },
+                          [&] {
+                              HWND hwnd = guitest::WaitForDialog(L"Plain");
+                              ASSERT_TRUE(hwnd);
+                              guitest::Click(::GetDlgItem(hwnd, IDC_OPEN));
+                              HWND innerHwnd = guitest::WaitForDialog(L"Inner");
+                              ASSERT_TRUE(innerHwnd);
+                              guitest::PressKey(VK_F1);
+                              guitest::WaitForUiIdle();
+                              guitest::PressKey(VK_ESCAPE);
+                              guitest::WaitForWindowGone(innerHwnd);
+                              guitest::WaitForUiIdle();
+                              guitest::Click(::GetDlgItem(hwnd, IDC_EDIT));
+                              guitest::PressKey(VK_ESCAPE);
+                          });
         EXPECT_EQ((Events{"help " + std::to_string(IDC_OPEN), "cancel", "destroy"}), inner.log.Events());
-        const Events expectedOuter = swallow ? Events{"cancel", "destroy"}
-                                             : Events{"help " + std::to_string(IDC_OPEN), "cancel", "destroy"};
+        const Events expectedOuter =
+            swallow ? Events{"cancel", "destroy"} : Events{"help " + std::to_string(IDC_OPEN), "cancel", "destroy"};
         EXPECT_EQ(expectedOuter, outer.log.Events()) << (swallow ? "swallowed" : "passed on");
     }
 }
@@ -227,35 +235,35 @@ TEST(Handlers, HelpIsSwallowedOrPassedToTheOwner) {
 TEST(Handlers, TimerFiresIntoTheMap) {
     CProbeDlg dlg;
     dlg.onInit = [](CProbeDlg& d) { d.SetTimer(7, 20); };
-    guitest::RunModal([&] { return dlg.DoModal(); }, [&] {
-        ASSERT_TRUE(guitest::WaitForDialog(L"Plain"));
-        EXPECT_TRUE(guitest::WaitUntil([&] { return !dlg.log.Events().empty(); }));
-        guitest::Pump(100);  // killed in the handler: no second tick
-        guitest::PressKey(VK_ESCAPE);
-    });
+    guitest::RunModal([&] { return dlg.DoModal(); },
+                      [&] {
+                          ASSERT_TRUE(guitest::WaitForDialog(L"Plain"));
+                          EXPECT_TRUE(guitest::WaitUntil([&] { return !dlg.log.Events().empty(); }));
+                          guitest::Pump(100);  // killed in the handler: no second tick
+                          guitest::PressKey(VK_ESCAPE);
+                      });
     EXPECT_EQ((Events{"timer 7", "cancel", "destroy"}), dlg.log.Events());
 }
 
 TEST(MessageBoxes, OwnedByTheWindowWithItsCaption) {
     CProbeDlg dlg;
     int answer = 0;
-    dlg.onOpen = [&](CProbeDlg& d) {
-        answer = d.MessageBox("Число должно быть от 2 до 64", "Ошибка!", MB_ICONERROR);
-    };
+    dlg.onOpen = [&](CProbeDlg& d) { answer = d.MessageBox("Число должно быть от 2 до 64", "Ошибка!", MB_ICONERROR); };
     HWND owner = nullptr, dialog = nullptr;
     std::wstring text;
-    guitest::RunModal([&] { return dlg.DoModal(); }, [&] {
-        dialog = guitest::WaitForDialog(L"Plain");
-        ASSERT_TRUE(dialog);
-        guitest::Click(::GetDlgItem(dialog, IDC_OPEN));
-        const guitest::MessageBoxSeen box = guitest::WaitForMessageBox(L"Ошибка!");
-        ASSERT_TRUE(box.hwnd);
-        text = box.text;
-        owner = ::GetWindow(box.hwnd, GW_OWNER);
-        guitest::AnswerMessageBox(box.hwnd, IDOK);
-        guitest::WaitForUiIdle();
-        guitest::PressKey(VK_ESCAPE);
-    });
+    guitest::RunModal([&] { return dlg.DoModal(); },
+                      [&] {
+                          dialog = guitest::WaitForDialog(L"Plain");
+                          ASSERT_TRUE(dialog);
+                          guitest::Click(::GetDlgItem(dialog, IDC_OPEN));
+                          const guitest::MessageBoxSeen box = guitest::WaitForMessageBox(L"Ошибка!");
+                          ASSERT_TRUE(box.hwnd);
+                          text = box.text;
+                          owner = ::GetWindow(box.hwnd, GW_OWNER);
+                          guitest::AnswerMessageBox(box.hwnd, IDOK);
+                          guitest::WaitForUiIdle();
+                          guitest::PressKey(VK_ESCAPE);
+                      });
     EXPECT_EQ(L"Число должно быть от 2 до 64", text);
     EXPECT_EQ(dialog, owner);
     EXPECT_EQ(IDOK, answer);
@@ -269,19 +277,20 @@ TEST(MessageBoxes, AfxMessageBoxUsesTheProgramNameAndTheMainWindow) {
     MainWindowScope scope(&dlg);
     HWND owner = nullptr, dialog = nullptr;
     std::wstring text;
-    guitest::RunModal([&] { return dlg.DoModal(); }, [&] {
-        dialog = guitest::WaitForDialog(L"Plain");
-        ASSERT_TRUE(dialog);
-        guitest::Click(::GetDlgItem(dialog, IDC_OPEN));
-        const guitest::MessageBoxSeen box = guitest::WaitForMessageBox(L"gui_framework");
-        ASSERT_TRUE(box.hwnd);
-        text = box.text;
-        owner = ::GetWindow(box.hwnd, GW_OWNER);
-        guitest::PressKey(VK_RETURN);
-        guitest::WaitForWindowGone(box.hwnd);
-        guitest::WaitForUiIdle();
-        guitest::PressKey(VK_ESCAPE);
-    });
+    guitest::RunModal([&] { return dlg.DoModal(); },
+                      [&] {
+                          dialog = guitest::WaitForDialog(L"Plain");
+                          ASSERT_TRUE(dialog);
+                          guitest::Click(::GetDlgItem(dialog, IDC_OPEN));
+                          const guitest::MessageBoxSeen box = guitest::WaitForMessageBox(L"gui_framework");
+                          ASSERT_TRUE(box.hwnd);
+                          text = box.text;
+                          owner = ::GetWindow(box.hwnd, GW_OWNER);
+                          guitest::PressKey(VK_RETURN);
+                          guitest::WaitForWindowGone(box.hwnd);
+                          guitest::WaitForUiIdle();
+                          guitest::PressKey(VK_ESCAPE);
+                      });
     EXPECT_EQ(L"Unable to open hyperlink:\n\nx", text);
     EXPECT_EQ(dialog, owner);
     EXPECT_EQ(IDOK, answer);
@@ -302,23 +311,24 @@ TEST(Menus, APopupFromTheResourcesSendsTheChosenCommandToItsOwner) {
         popup->TrackPopupMenu(0, at.x, at.y, &d);
     };
     std::wstring secondItem;
-    guitest::RunModal([&] { return dlg.DoModal(); }, [&] {
-        HWND hwnd = guitest::WaitForDialog(L"Plain");
-        ASSERT_TRUE(hwnd);
-        guitest::Click(::GetDlgItem(hwnd, IDC_OPEN));
-        HWND popup = guitest::WaitForWindow(L"#32768", nullptr);
-        ASSERT_TRUE(popup);
-        HMENU shown = reinterpret_cast<HMENU>(::SendMessageW(popup, 0x01E1 /* MN_GETHMENU */, 0, 0));
-        wchar_t buffer[32] = {};
-        ::GetMenuStringW(shown, 1, buffer, 32, MF_BYPOSITION);
-        secondItem = buffer;
-        guitest::PressKey(VK_DOWN);
-        guitest::PressKey(VK_DOWN);
-        guitest::PressKey(VK_RETURN);
-        guitest::WaitForWindowGone(popup);
-        guitest::WaitForUiIdle();
-        guitest::PressKey(VK_ESCAPE);
-    });
+    guitest::RunModal([&] { return dlg.DoModal(); },
+                      [&] {
+                          HWND hwnd = guitest::WaitForDialog(L"Plain");
+                          ASSERT_TRUE(hwnd);
+                          guitest::Click(::GetDlgItem(hwnd, IDC_OPEN));
+                          HWND popup = guitest::WaitForWindow(L"#32768", nullptr);
+                          ASSERT_TRUE(popup);
+                          HMENU shown = reinterpret_cast<HMENU>(::SendMessageW(popup, 0x01E1 /* MN_GETHMENU */, 0, 0));
+                          wchar_t buffer[32] = {};
+                          ::GetMenuStringW(shown, 1, buffer, 32, MF_BYPOSITION);
+                          secondItem = buffer;
+                          guitest::PressKey(VK_DOWN);
+                          guitest::PressKey(VK_DOWN);
+                          guitest::PressKey(VK_RETURN);
+                          guitest::WaitForWindowGone(popup);
+                          guitest::WaitForUiIdle();
+                          guitest::PressKey(VK_ESCAPE);
+                      });
     EXPECT_EQ(L"Второй", secondItem);
     EXPECT_EQ((Events{"menu " + std::to_string(ID_ITEM_SECOND), "cancel", "destroy"}), dlg.log.Events());
     EXPECT_FALSE(::IsMenu(loaded));  // destroyed with its object
@@ -371,10 +381,11 @@ TEST(CenterWindow, WithoutOwnerOnTheWorkAreaThroughATemporaryObject) {
         area = WorkArea(d.m_hWnd);
         stillBound = CWnd::FromHandlePermanent(d.m_hWnd) == &d;
     };
-    const INT_PTR result = guitest::RunModal([&] { return dlg.DoModal(); }, [&] {
-        ASSERT_TRUE(guitest::WaitForDialog(L"Plain"));
-        guitest::PressKey(VK_ESCAPE);
-    });
+    const INT_PTR result = guitest::RunModal([&] { return dlg.DoModal(); },
+                                             [&] {
+                                                 ASSERT_TRUE(guitest::WaitForDialog(L"Plain"));
+                                                 guitest::PressKey(VK_ESCAPE);
+                                             });
     EXPECT_TRUE(SameCentre(area, rect));
     EXPECT_EQ(300, rect.right - rect.left);
     EXPECT_TRUE(stillBound);
@@ -403,17 +414,18 @@ TEST(CenterWindow, OnTheOwnerAndKeptInsideTheWorkArea) {
             ::GetWindowRect(::GetWindow(d.m_hWnd, GW_OWNER), &outerRect);
         };
         MainWindowScope scope(&outer);
-        guitest::RunModal([&] { return outer.DoModal(); }, [&] {
-            HWND hwnd = guitest::WaitForDialog(L"Plain");
-            ASSERT_TRUE(hwnd);
-            guitest::Click(::GetDlgItem(hwnd, IDC_OPEN));
-            HWND innerHwnd = guitest::WaitForDialog(L"Inner");
-            ASSERT_TRUE(innerHwnd);
-            guitest::PressKey(VK_ESCAPE);
-            guitest::WaitForWindowGone(innerHwnd);
-            guitest::WaitForUiIdle();
-            guitest::PressKey(VK_ESCAPE);
-        });
+        guitest::RunModal([&] { return outer.DoModal(); },
+                          [&] {
+                              HWND hwnd = guitest::WaitForDialog(L"Plain");
+                              ASSERT_TRUE(hwnd);
+                              guitest::Click(::GetDlgItem(hwnd, IDC_OPEN));
+                              HWND innerHwnd = guitest::WaitForDialog(L"Inner");
+                              ASSERT_TRUE(innerHwnd);
+                              guitest::PressKey(VK_ESCAPE);
+                              guitest::WaitForWindowGone(innerHwnd);
+                              guitest::WaitForUiIdle();
+                              guitest::PressKey(VK_ESCAPE);
+                          });
         if (c.nearRightEdge) {
             EXPECT_EQ(area.right, innerRect.right) << c.name;
         } else {
@@ -432,18 +444,19 @@ void RunInsideInner(CProbeDlg& outer, CProbeDlg& inner, const std::function<void
     outer.onInit = [](CProbeDlg& d) { d.MoveWindow(200, 150, 400, 300); };
     outer.onOpen = [&](CProbeDlg&) { inner.DoModal(); };
     MainWindowScope scope(&outer);
-    guitest::RunModal([&] { return outer.DoModal(); }, [&] {
-        HWND outerHwnd = guitest::WaitForDialog(L"Plain");
-        ASSERT_TRUE(outerHwnd);
-        guitest::Click(::GetDlgItem(outerHwnd, IDC_OPEN));
-        HWND innerHwnd = guitest::WaitForDialog(L"Inner");
-        ASSERT_TRUE(innerHwnd);
-        script(outerHwnd, innerHwnd);
-        if (::IsWindow(innerHwnd)) ::PostMessageW(innerHwnd, WM_COMMAND, IDCANCEL, 0);
-        guitest::WaitForWindowGone(innerHwnd);
-        guitest::WaitForUiIdle();
-        ::PostMessageW(outerHwnd, WM_COMMAND, IDCANCEL, 0);
-    });
+    guitest::RunModal([&] { return outer.DoModal(); },
+                      [&] {
+                          HWND outerHwnd = guitest::WaitForDialog(L"Plain");
+                          ASSERT_TRUE(outerHwnd);
+                          guitest::Click(::GetDlgItem(outerHwnd, IDC_OPEN));
+                          HWND innerHwnd = guitest::WaitForDialog(L"Inner");
+                          ASSERT_TRUE(innerHwnd);
+                          script(outerHwnd, innerHwnd);
+                          if (::IsWindow(innerHwnd)) ::PostMessageW(innerHwnd, WM_COMMAND, IDCANCEL, 0);
+                          guitest::WaitForWindowGone(innerHwnd);
+                          guitest::WaitForUiIdle();
+                          ::PostMessageW(outerHwnd, WM_COMMAND, IDCANCEL, 0);
+                      });
 }
 
 }  // namespace

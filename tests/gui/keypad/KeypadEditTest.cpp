@@ -123,12 +123,8 @@ TEST(KeypadEdit, LeavingWithoutOkKeepsTheTextAndSendsNothing) {
             ClickControl(keypad, IDC_KEYPAD_KEY_1 + 4);  // "5": something to lose
             ASSERT_EQ(L"5", guitest::DlgItemTextW(keypad, IDC_KEYPAD_TEXT));
             switch (way) {
-            case CloseBy::CancelButton:
-                guitest::Click(::GetDlgItem(keypad, IDCANCEL));
-                break;
-            case CloseBy::Escape:
-                guitest::PressKey(VK_ESCAPE);
-                break;
+            case CloseBy::CancelButton: guitest::Click(::GetDlgItem(keypad, IDCANCEL)); break;
+            case CloseBy::Escape: guitest::PressKey(VK_ESCAPE); break;
             case CloseBy::CloseBox: {
                 POINT close;
                 ASSERT_TRUE(guitest::FindNonClientPoint(keypad, HTCLOSE, &close));
@@ -152,8 +148,8 @@ TEST(KeypadEdit, TogglingTheOptionChangesTheVeryNextClick) {
     };
     // Consecutive clicks hit different boxes, so that no two of them make a double click.
     const Step steps[] = {
-        {0, IDC_HOST_HEX}, {1, IDC_HOST_DEC}, {0, IDC_HOST_PARAM}, {1, IDC_HOST_HEX},
-        {1, IDC_HOST_PARAM}, {0, IDC_HOST_DEC},
+        {0, IDC_HOST_HEX}, {1, IDC_HOST_DEC},   {0, IDC_HOST_PARAM},
+        {1, IDC_HOST_HEX}, {1, IDC_HOST_PARAM}, {0, IDC_HOST_DEC},
     };
     CKeypadHost host;
     RunHost(host, [&](HWND hwnd) {

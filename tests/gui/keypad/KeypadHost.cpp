@@ -28,12 +28,12 @@ LRESULT CALLBACK CountClicks(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CKeypadHost, CDialog)
-    ON_MESSAGE(UM_ROW_EDITED, &CKeypadHost::OnRowEdited)
-    ON_MESSAGE(kSetKeypadOption, &CKeypadHost::OnSetKeypadOption)
-    ON_WM_HELPINFO()
-    ON_CONTROL_RANGE(EN_SETFOCUS, IDC_HOST_HEX, IDC_HOST_PARAM, &CKeypadHost::OnBoxSetFocus)
-    ON_CONTROL_RANGE(EN_KILLFOCUS, IDC_HOST_HEX, IDC_HOST_PARAM, &CKeypadHost::OnBoxKillFocus)
-    ON_WM_DESTROY()
+ON_MESSAGE(UM_ROW_EDITED, &CKeypadHost::OnRowEdited)
+ON_MESSAGE(kSetKeypadOption, &CKeypadHost::OnSetKeypadOption)
+ON_WM_HELPINFO()
+ON_CONTROL_RANGE(EN_SETFOCUS, IDC_HOST_HEX, IDC_HOST_PARAM, &CKeypadHost::OnBoxSetFocus)
+ON_CONTROL_RANGE(EN_KILLFOCUS, IDC_HOST_HEX, IDC_HOST_PARAM, &CKeypadHost::OnBoxKillFocus)
+ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 CKeypadHost::CKeypadHost() : CDialog(IDD_KEYPAD_HOST) {}
@@ -130,12 +130,13 @@ BOOL CALLBACK FindKeypad(HWND hwnd, LPARAM lParam) {
 
 void RunHost(CKeypadHost& host, const std::function<void(HWND)>& script) {
     MainWindowScope scope(&host);
-    guitest::RunModal([&] { return host.DoModal(); }, [&] {
-        HWND hwnd = guitest::WaitForDialog(L"Keypad host");
-        if (!hwnd) return;
-        script(hwnd);
-        ::PostMessageW(hwnd, WM_COMMAND, IDCANCEL, 0);
-    });
+    guitest::RunModal([&] { return host.DoModal(); },
+                      [&] {
+                          HWND hwnd = guitest::WaitForDialog(L"Keypad host");
+                          if (!hwnd) return;
+                          script(hwnd);
+                          ::PostMessageW(hwnd, WM_COMMAND, IDCANCEL, 0);
+                      });
 }
 
 HWND OpenKeypadNow() {

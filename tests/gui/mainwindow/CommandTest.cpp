@@ -2,7 +2,6 @@
 // chosen with the radio columns, rejected numbers raise the error box, results are cut to C's
 // width.
 #include <gtest/gtest.h>
-
 #include <string>
 
 #include "framework/Cp1251.h"
@@ -52,17 +51,14 @@ struct Rejection {
 
 // Every count outside 1..63 and every constant that reads as 0 for "/".
 const Rejection kRejections[] = {
-    {IDC_SHL, IDC_SHIFT_COUNT, L""},          {IDC_SHL, IDC_SHIFT_COUNT, L"0"},
-    {IDC_SHL, IDC_SHIFT_COUNT, L"64"},        {IDC_SHL, IDC_SHIFT_COUNT, L"-5"},
-    {IDC_SHL, IDC_SHIFT_COUNT, L"abc"},       {IDC_SHL, IDC_SHIFT_COUNT, L"99999999999"},
-    {IDC_SHR, IDC_SHIFT_COUNT, L""},          {IDC_SHR, IDC_SHIFT_COUNT, L"0"},
-    {IDC_SHR, IDC_SHIFT_COUNT, L"64"},        {IDC_SHR, IDC_SHIFT_COUNT, L"-5"},
-    {IDC_SHR, IDC_SHIFT_COUNT, L"abc"},       {IDC_SHR, IDC_SHIFT_COUNT, L"99999999999"},
-    {IDC_COPY, IDC_BIT_COUNT, L""},           {IDC_COPY, IDC_BIT_COUNT, L"0"},
-    {IDC_COPY, IDC_BIT_COUNT, L"64"},         {IDC_COPY, IDC_BIT_COUNT, L"-5"},
-    {IDC_COPY, IDC_BIT_COUNT, L"abc"},        {IDC_COPY, IDC_BIT_COUNT, L"99999999999"},
-    {IDC_DIV, IDC_CONSTANT, L""},             {IDC_DIV, IDC_CONSTANT, L"0"},
-    {IDC_DIV, IDC_CONSTANT, L"abc"},          {IDC_DIV, IDC_CONSTANT, L" -0x"},
+    {IDC_SHL, IDC_SHIFT_COUNT, L""},   {IDC_SHL, IDC_SHIFT_COUNT, L"0"},   {IDC_SHL, IDC_SHIFT_COUNT, L"64"},
+    {IDC_SHL, IDC_SHIFT_COUNT, L"-5"}, {IDC_SHL, IDC_SHIFT_COUNT, L"abc"}, {IDC_SHL, IDC_SHIFT_COUNT, L"99999999999"},
+    {IDC_SHR, IDC_SHIFT_COUNT, L""},   {IDC_SHR, IDC_SHIFT_COUNT, L"0"},   {IDC_SHR, IDC_SHIFT_COUNT, L"64"},
+    {IDC_SHR, IDC_SHIFT_COUNT, L"-5"}, {IDC_SHR, IDC_SHIFT_COUNT, L"abc"}, {IDC_SHR, IDC_SHIFT_COUNT, L"99999999999"},
+    {IDC_COPY, IDC_BIT_COUNT, L""},    {IDC_COPY, IDC_BIT_COUNT, L"0"},    {IDC_COPY, IDC_BIT_COUNT, L"64"},
+    {IDC_COPY, IDC_BIT_COUNT, L"-5"},  {IDC_COPY, IDC_BIT_COUNT, L"abc"},  {IDC_COPY, IDC_BIT_COUNT, L"99999999999"},
+    {IDC_DIV, IDC_CONSTANT, L""},      {IDC_DIV, IDC_CONSTANT, L"0"},      {IDC_DIV, IDC_CONSTANT, L"abc"},
+    {IDC_DIV, IDC_CONSTANT, L" -0x"},
 };
 
 TEST(MainWindowCommands, ARejectedNumberFocusesItsBoxAndShowsTheErrorBox) {
@@ -123,9 +119,8 @@ TEST(MainWindowCommands, AndOrXorReadNoBox) {
         const wchar_t* hex;
         const wchar_t* dec;
     };
-    const Case cases[] = {{IDC_AND, L"00001000", L"8", L"8"},
-                          {IDC_OR, L"00001110", L"E", L"14"},
-                          {IDC_XOR, L"00000110", L"6", L"6"}};
+    const Case cases[] = {
+        {IDC_AND, L"00001000", L"8", L"8"}, {IDC_OR, L"00001110", L"E", L"14"}, {IDC_XOR, L"00000110", L"6", L"6"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "button " << c.button);
         ASSERT_TRUE(Press(program, c.button));
@@ -218,7 +213,7 @@ const Arithmetic kArithmetic[] = {
     {L"9223372036854775809", 4, IDC_MUL, L"3", L"9223372036854775811"},  // (2^63 + 1) × 3
     {L"1", 4, IDC_MUL, L"99999999999", L"2147483647"},
     {L"10", 4, IDC_DIV, L"3", L"3"},
-    {L"700", 2, IDC_ADD, L"", L"188"},   // A cut to C's width
+    {L"700", 2, IDC_ADD, L"", L"188"},  // A cut to C's width
     {L"700", 2, IDC_SUB, L"abc", L"188"},
     {L"700", 2, IDC_MUL, L"", L"0"},
     {L"5", 2, IDC_ADD, L"-1", L"4"},

@@ -1,10 +1,9 @@
 // The main window's place and size: stored in [MainWnd] of the settings file whenever the window
 // closes, and given back at the next start.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <gtest/gtest.h>
 #include <string>
 
 #include "gui/support/Program.h"
@@ -14,7 +13,9 @@ namespace {
 using guitest::IniInt;
 using guitest::Program;
 
-SIZE SizeOf(const RECT& r) { return SIZE{r.right - r.left, r.bottom - r.top}; }
+SIZE SizeOf(const RECT& r) {
+    return SIZE{r.right - r.left, r.bottom - r.top};
+}
 
 constexpr DWORD kExitWithinMs = 1000;
 
@@ -25,7 +26,9 @@ void ExpectStored(const std::string& ini, const RECT& rect) {
     EXPECT_EQ(rect.bottom - rect.top, IniInt(ini, "MainWnd", "YL").value_or(-99999)) << ini;
 }
 
-void PressEscape() { guitest::PressKey(VK_ESCAPE); }
+void PressEscape() {
+    guitest::PressKey(VK_ESCAPE);
+}
 
 void PressAltF4() {
     guitest::KeyDown(VK_MENU);
@@ -44,7 +47,9 @@ struct Closing {
     std::function<void(HWND)> close;
 };
 
-void PrintTo(const Closing& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const Closing& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class MainWindowClosing : public testing::TestWithParam<Closing> {};
 

@@ -1,7 +1,6 @@
 // The About window from the main window (first start, F1, the system menu), the character code
 // table, and the keypad option's menu item with its check mark, settings key and effect.
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 

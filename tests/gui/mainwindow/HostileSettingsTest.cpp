@@ -8,10 +8,9 @@
 // is rewritten belong to the system's profile functions; Wine's writer rewrites the whole file
 // and normalises what it could not parse (blank lines, spaces around "=", a NUL byte and the rest
 // of its line), so only lines it can parse are checked to survive byte for byte.
-#include <gtest/gtest.h>
-
 #include <cstdint>
 #include <functional>
+#include <gtest/gtest.h>
 #include <random>
 #include <string>
 #include <vector>
@@ -32,9 +31,9 @@ constexpr wchar_t kAboutCaption[] = L"О проекте Trelvik";
 struct Row {
     const char* name;
     std::function<std::string()> contents;  // the file before the start
-    int widths[kRowCount];                   // the width buttons show these
-    bool firstRun;                           // no Help=1 to be read: the About window opens
-    std::vector<std::string> survives;       // texts that are still in the file after the end
+    int widths[kRowCount];                  // the width buttons show these
+    bool firstRun;                          // no Help=1 to be read: the About window opens
+    std::vector<std::string> survives;      // texts that are still in the file after the end
 };
 
 std::string RandomBytes(unsigned seed, std::size_t count) {
@@ -47,7 +46,8 @@ std::string RandomBytes(unsigned seed, std::size_t count) {
 // About 1 MB of a foreign section, the program's own keys after it.
 std::string OneMegabyte() {
     std::string text = "[Foreign]\r\n";
-    for (int i = 0; text.size() < 1024 * 1024; ++i) text += "key" + std::to_string(i) + "=value" + std::to_string(i) + "\r\n";
+    for (int i = 0; text.size() < 1024 * 1024; ++i)
+        text += "key" + std::to_string(i) + "=value" + std::to_string(i) + "\r\n";
     return text + "[Main]\r\nHelp=1\r\nB1=16\r\n";
 }
 
@@ -59,26 +59,56 @@ std::string LastForeignLine() {
 
 const Row kRows[] = {
     {"RandomBytes", [] { return RandomBytes(20261222, 4096) + "\r\n" + kForeign; }, {8, 8, 8, 8, 8}, true, {kForeign}},
-    {"OneMegabyteForeignSection", OneMegabyte, {8, 16, 8, 8, 8}, false, {"[Foreign]\r\nkey0=value0\r\nkey1=value1\r\n", LastForeignLine()}},
+    {"OneMegabyteForeignSection",
+     OneMegabyte,
+     {8, 16, 8, 8, 8},
+     false,
+     {"[Foreign]\r\nkey0=value0\r\nkey1=value1\r\n", LastForeignLine()}},
     {"DuplicatedSections",
-     [] { return std::string("[Main]\r\nHelp=1\r\nB0=16\r\n[MainWnd]\r\nX=-99999\r\n[Main]\r\nB0=32\r\nB1=4\r\n") + kForeign; },
-     {16, 8, 8, 8, 8}, false, {"B0=32\r\nB1=4\r\n", kForeign}},
+     [] {
+         return std::string("[Main]\r\nHelp=1\r\nB0=16\r\n[MainWnd]\r\nX=-99999\r\n[Main]\r\nB0=32\r\nB1=4\r\n") +
+                kForeign;
+     },
+     {16, 8, 8, 8, 8},
+     false,
+     {"B0=32\r\nB1=4\r\n", kForeign}},
     {"KeysInOtherLetterCases",
      [] { return std::string("[mAiN]\r\nhElP=1\r\nb2=16\r\nB3=4\r\nVIRTKEY=0\r\n") + kForeign; },
-     {8, 8, 16, 4, 8}, false, {"b2=16\r\nB3=4\r\n", kForeign}},
+     {8, 8, 16, 4, 8},
+     false,
+     {"b2=16\r\nB3=4\r\n", kForeign}},
     {"NumbersBeyondThirtyTwoBitsNegativeZeroAndText",
-     [] { return std::string("[Main]\r\nHelp=1\r\nB0=4294967312\r\nB1=99999999999\r\nB2=-16\r\nB3=0\r\nB4=wide\r\n"
-                             "[MainWnd]\r\nX=abc\r\nY=-\r\nXL=99999999999\r\nYL=-1\r\n") + kForeign; },
-     {16, 8, 8, 8, 8}, false, {kForeign}},
+     [] {
+         return std::string(
+                    "[Main]\r\nHelp=1\r\nB0=4294967312\r\nB1=99999999999\r\nB2=-16\r\nB3=0\r\nB4=wide\r\n"
+                    "[MainWnd]\r\nX=abc\r\nY=-\r\nXL=99999999999\r\nYL=-1\r\n") +
+                kForeign;
+     },
+     {16, 8, 8, 8, 8},
+     false,
+     {kForeign}},
     {"GeometryFarOffEveryScreen",
-     [] { return std::string("[Main]\r\nHelp=1\r\n[MainWnd]\r\nX=-99999\r\nY=99999\r\nXL=600\r\nYL=400\r\n") + kForeign; },
-     {8, 8, 8, 8, 8}, false, {kForeign}},
+     [] {
+         return std::string("[Main]\r\nHelp=1\r\n[MainWnd]\r\nX=-99999\r\nY=99999\r\nXL=600\r\nYL=400\r\n") + kForeign;
+     },
+     {8, 8, 8, 8, 8},
+     false,
+     {kForeign}},
     {"HugeGeometry",
-     [] { return std::string("[Main]\r\nHelp=1\r\n[MainWnd]\r\nX=2147483000\r\nY=2147483000\r\nXL=2147483647\r\nYL=2147483647\r\n") + kForeign; },
-     {8, 8, 8, 8, 8}, false, {kForeign}},
+     [] {
+         return std::string(
+                    "[Main]\r\nHelp=1\r\n[MainWnd]\r\nX=2147483000\r\nY=2147483000\r\nXL=2147483647\r\nYL="
+                    "2147483647\r\n") +
+                kForeign;
+     },
+     {8, 8, 8, 8, 8},
+     false,
+     {kForeign}},
 };
 
-void PrintTo(const Row& row, std::ostream* os) { *os << row.name; }
+void PrintTo(const Row& row, std::ostream* os) {
+    *os << row.name;
+}
 
 // Reachable: the caption row lies on the work area, so the window can be dragged and closed.
 void ExpectReachable(const RECT& window) {
@@ -153,8 +183,8 @@ TEST(HostileSettings, FileHeldOpenWithoutSharing) {
     Program program;
     const std::string before = std::string("[Main]\r\nHelp=1\r\nB0=16\r\n") + kForeign;
     ASSERT_TRUE(program.WriteSettings(before));
-    HANDLE held = ::CreateFileW(program.SettingsPath().c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr,
-                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE held = ::CreateFileW(program.SettingsPath().c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                                FILE_ATTRIBUTE_NORMAL, nullptr);
     ASSERT_NE(INVALID_HANDLE_VALUE, held);
     RunAndClose(program, {8, 8, 8, 8, 8}, true);
     ::CloseHandle(held);

@@ -1,7 +1,6 @@
 // Enter, Tab and typing in the main window: Enter only moves the focus on; typed text takes effect
 // when its box loses the focus.
 #include <gtest/gtest.h>
-
 #include <string>
 
 #include "core/RowControls.h"

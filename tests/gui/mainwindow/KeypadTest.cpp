@@ -1,7 +1,6 @@
 // The on-screen keypad of the HEX and DEC boxes, switched on by [Main] VirtKey in the settings
 // file: what it opens with and how its entry reaches the row.
 #include <gtest/gtest.h>
-
 #include <string>
 
 #include "core/RowControls.h"
@@ -163,7 +162,8 @@ TEST(MainWindowKeypad, WithoutTheOptionADoubleClickSelectsAWord) {
         start = LOWORD(selection);
         end = HIWORD(selection);
         return start == 0 && end == 3;
-    })) << "selection " << start << ".." << end;
+    })) << "selection "
+        << start << ".." << end;
     EXPECT_EQ(IDC_CONSTANT, program.FocusedId());
     EXPECT_FALSE(program.FindDialog(kKeypadCaption));
 }
@@ -179,8 +179,8 @@ TEST(MainWindowKeypad, RowEditedReReadsOnlyRegisterRows) {
     }
     auto send = [&](WPARAM row, LPARAM source) {
         DWORD_PTR answer = 0;
-        EXPECT_TRUE(::SendMessageTimeoutW(program.Window(), UM_ROW_EDITED, row, source, SMTO_ABORTIFHUNG, 2000,
-                                          &answer));
+        EXPECT_TRUE(
+            ::SendMessageTimeoutW(program.Window(), UM_ROW_EDITED, row, source, SMTO_ABORTIFHUNG, 2000, &answer));
         return answer;
     };
     for (WPARAM ignored : {WPARAM{5}, WPARAM{10}, WPARAM{11}, WPARAM{12}, static_cast<WPARAM>(-1)}) {

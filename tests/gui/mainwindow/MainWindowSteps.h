@@ -2,9 +2,8 @@
 // the operands, reading and comparing rows.
 #pragma once
 
-#include <gtest/gtest.h>
-
 #include <array>
+#include <gtest/gtest.h>
 #include <string>
 
 #include "core/RowControls.h"
@@ -44,9 +43,7 @@ inline bool ChooseOperands(const guitest::Program& program, int a, int b, int c)
 
 struct RowTexts {
     std::wstring bin, hex, dec;
-    bool operator==(const RowTexts& other) const {
-        return bin == other.bin && hex == other.hex && dec == other.dec;
-    }
+    bool operator==(const RowTexts& other) const { return bin == other.bin && hex == other.hex && dec == other.dec; }
 };
 
 inline RowTexts ReadRow(const guitest::Program& program, int row) {

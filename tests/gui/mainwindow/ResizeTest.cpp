@@ -1,7 +1,6 @@
 // Resizing the main window: which controls follow a wider window, by how much, and the smallest
 // size the window takes.
 #include <gtest/gtest.h>
-
 #include <vector>
 
 #include "core/RowControls.h"
@@ -11,7 +10,9 @@ namespace {
 
 using guitest::Program;
 
-SIZE SizeOf(const RECT& r) { return SIZE{r.right - r.left, r.bottom - r.top}; }
+SIZE SizeOf(const RECT& r) {
+    return SIZE{r.right - r.left, r.bottom - r.top};
+}
 
 // Shares of a client width change, in hundredths, as the main window registers its controls.
 struct Follower {
@@ -34,11 +35,11 @@ std::vector<Follower> Followers() {
 // Everything else keeps its place and size.
 std::vector<int> StayingControls() {
     std::vector<int> ids(std::begin(kWidthButtonIds), std::end(kWidthButtonIds));
-    for (const auto* column : {&kRadioAIds, &kRadioBIds, &kRadioCIds}) ids.insert(ids.end(), std::begin(*column), std::end(*column));
-    const int commandArea[] = {IDC_GROUP_A,   IDC_GROUP_COMMAND, IDC_SHL, IDC_SHR, IDC_AND,
-                               IDC_OR,        IDC_XOR,           IDC_COPY, IDC_ADD, IDC_SUB,
-                               IDC_MUL,       IDC_DIV,           IDC_SHIFT_COUNT, IDC_BIT_COUNT,
-                               IDC_CONSTANT};
+    for (const auto* column : {&kRadioAIds, &kRadioBIds, &kRadioCIds})
+        ids.insert(ids.end(), std::begin(*column), std::end(*column));
+    const int commandArea[] = {IDC_GROUP_A, IDC_GROUP_COMMAND, IDC_SHL,         IDC_SHR,       IDC_AND,
+                               IDC_OR,      IDC_XOR,           IDC_COPY,        IDC_ADD,       IDC_SUB,
+                               IDC_MUL,     IDC_DIV,           IDC_SHIFT_COUNT, IDC_BIT_COUNT, IDC_CONSTANT};
     ids.insert(ids.end(), std::begin(commandArea), std::end(commandArea));
     return ids;
 }
@@ -135,16 +136,16 @@ TEST(MainWindowResize, DraggingTheGripStopsAtTheFirstSize) {
     EXPECT_TRUE(guitest::WaitUntil([&] {
         const SIZE now = SizeOf(program.WindowRect());
         return now.cx == first.cx + 40 && now.cy == first.cy + 30;
-    })) << "size after the outward drag: " << SizeOf(program.WindowRect()).cx << " x "
-        << SizeOf(program.WindowRect()).cy;
+    })) << "size after the outward drag: "
+        << SizeOf(program.WindowRect()).cx << " x " << SizeOf(program.WindowRect()).cy;
 
     from = grip();
     ASSERT_TRUE(guitest::Drag(from, POINT{from.x - 120, from.y - 100}));
     EXPECT_TRUE(guitest::WaitUntil([&] {
         const SIZE now = SizeOf(program.WindowRect());
         return now.cx == first.cx && now.cy == first.cy;
-    })) << "size after the inward drag: " << SizeOf(program.WindowRect()).cx << " x "
-        << SizeOf(program.WindowRect()).cy;
+    })) << "size after the inward drag: "
+        << SizeOf(program.WindowRect()).cx << " x " << SizeOf(program.WindowRect()).cy;
 }
 
 }  // namespace

@@ -1,7 +1,6 @@
 // The width button and the BIN button of a row in the real program: the dialogs they open, what
 // an accepted dialog does to the row and the settings file, and that a cancelled one does nothing.
 #include <gtest/gtest.h>
-
 #include <string>
 
 #include "core/RowControls.h"

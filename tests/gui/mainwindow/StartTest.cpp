@@ -1,6 +1,5 @@
 // What the main window shows when it opens: caption, rows, operand columns, focus.
 #include <gtest/gtest.h>
-
 #include <string>
 
 #include "core/RowControls.h"
@@ -31,8 +30,7 @@ TEST(MainWindowStart, FirstStartWithoutSettingsFile) {
     EXPECT_EQ(guitest::kProgramCaption, guitest::TextW(program.Window()));
 
     const RowLook eightBitRows[kRowCount] = {
-        {L"8", L"00000000"}, {L"8", L"00000000"}, {L"8", L"00000000"},
-        {L"8", L"00000000"}, {L"8", L"00000000"}};
+        {L"8", L"00000000"}, {L"8", L"00000000"}, {L"8", L"00000000"}, {L"8", L"00000000"}, {L"8", L"00000000"}};
     ExpectRows(program, eightBitRows);
 
     // Button "1" of each column is checked, and only that one.
@@ -50,15 +48,13 @@ TEST(MainWindowStart, RowWidthsFromSettingsFile) {
     program.WriteSettings("[Main]\r\nB0=64\r\nB1=1\r\nB2=99\r\nB3=16\r\nB4=2\r\n");
     ASSERT_TRUE(program.Start());
 
-    const std::wstring sixtyFourZeros =
-        L"00000000'00000000'00000000'00000000'00000000'00000000'00000000'00000000";
+    const std::wstring sixtyFourZeros = L"00000000'00000000'00000000'00000000'00000000'00000000'00000000'00000000";
     ASSERT_EQ(71u, sixtyFourZeros.size());
-    const RowLook rows[kRowCount] = {
-        {L"64", sixtyFourZeros.c_str()},
-        {L"8", L"00000000"},
-        {L"8", L"00000000"},
-        {L"16", L"00000000'00000000"},
-        {L"2", L"00"}};
+    const RowLook rows[kRowCount] = {{L"64", sixtyFourZeros.c_str()},
+                                     {L"8", L"00000000"},
+                                     {L"8", L"00000000"},
+                                     {L"16", L"00000000'00000000"},
+                                     {L"2", L"00"}};
     ExpectRows(program, rows);
 }
 

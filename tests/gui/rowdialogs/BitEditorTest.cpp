@@ -1,10 +1,9 @@
 // CEditBin opened by the host as the main window opens it: the layout for a width (hidden,
 // greyed and slid boxes, the narrowed and centred window), "+" and "-", Save and Cancel, and its
 // keys.
-#include <gtest/gtest.h>
-
 #include <cinttypes>
 #include <cstdio>
+#include <gtest/gtest.h>
 #include <string>
 
 #include "RowDialogsHost.h"
@@ -69,8 +68,8 @@ bool Visible(HWND window) {
 
 struct LayoutCase {
     int width;
-    int groups;    // groups of eight boxes shown
-    int greyed;    // boxes shown greyed at the left of the leftmost group
+    int groups;  // groups of eight boxes shown
+    int greyed;  // boxes shown greyed at the left of the leftmost group
 };
 
 // For each width: the groups in use at the left edge, bit 0 rightmost, the boxes above the width

@@ -1,9 +1,8 @@
 #include "RowDialogsHost.h"
 
-#include <gtest/gtest.h>
-
 #include <cinttypes>
 #include <cstdio>
+#include <gtest/gtest.h>
 #include <vector>
 
 #include "RowDialogsHostIds.h"
@@ -15,9 +14,9 @@
 CWinApp g_rowDialogsTestApp;
 
 BEGIN_MESSAGE_MAP(CRowDialogsHost, CDialog)
-    ON_MESSAGE(kOpenWidthDialog, &CRowDialogsHost::OnOpenWidthDialog)
-    ON_MESSAGE(kOpenBitEditor, &CRowDialogsHost::OnOpenBitEditor)
-    ON_WM_HELPINFO()
+ON_MESSAGE(kOpenWidthDialog, &CRowDialogsHost::OnOpenWidthDialog)
+ON_MESSAGE(kOpenBitEditor, &CRowDialogsHost::OnOpenBitEditor)
+ON_WM_HELPINFO()
 END_MESSAGE_MAP()
 
 CRowDialogsHost::CRowDialogsHost() : CDialog(IDD_ROW_DIALOGS_HOST) {}
@@ -86,12 +85,13 @@ HWND WaitForOwnedDialog(HWND host, const wchar_t* caption) {
 
 void RunHost(CRowDialogsHost& host, const std::function<void(HWND)>& script) {
     MainWindowScope scope(&host);
-    guitest::RunModal([&] { return host.DoModal(); }, [&] {
-        HWND hwnd = guitest::WaitForDialog(L"Row dialogs host");
-        if (!hwnd) return;
-        script(hwnd);
-        ::PostMessageW(hwnd, WM_COMMAND, IDCANCEL, 0);
-    });
+    guitest::RunModal([&] { return host.DoModal(); },
+                      [&] {
+                          HWND hwnd = guitest::WaitForDialog(L"Row dialogs host");
+                          if (!hwnd) return;
+                          script(hwnd);
+                          ::PostMessageW(hwnd, WM_COMMAND, IDCANCEL, 0);
+                      });
 }
 
 HWND OpenWidthDialog(HWND host, int width) {

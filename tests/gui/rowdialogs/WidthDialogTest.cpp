@@ -1,7 +1,6 @@
 // CInputInt opened by the host as the main window opens it: what it shows, which texts it accepts,
 // the message box for the others, and its keys.
 #include <gtest/gtest.h>
-
 #include <string>
 
 #include "RowDialogsHost.h"
@@ -66,7 +65,7 @@ struct SaveCase {
     Entry entry;
     const wchar_t* text;  // what replaces the selected width
     Save save;
-    int accepted;         // the width handed back, 0 when the text is rejected
+    int accepted;  // the width handed back, 0 when the text is rejected
 };
 
 // Each text replaces the shown width; an accepted one closes the dialog with IDOK and its width,
@@ -169,30 +168,39 @@ TEST(WidthDialog, ButtonsEnterAndEscape) {
         const char* result;
     };
     const Case cases[] = {
-        {"Escape after typing", [](HWND) {
+        {"Escape after typing",
+         [](HWND) {
              guitest::TypeText(L"32");
              guitest::PressKey(VK_ESCAPE);
-         }, "width 2"},
-        {"click on Отмена", [](HWND dialog) {
+         },
+         "width 2"},
+        {"click on Отмена",
+         [](HWND dialog) {
              guitest::TypeText(L"32");
              guitest::Click(::GetDlgItem(dialog, IDCANCEL));
-         }, "width 2"},
-        {"Tab to Сохранить, Enter", [](HWND dialog) {
+         },
+         "width 2"},
+        {"Tab to Сохранить, Enter",
+         [](HWND dialog) {
              guitest::TypeText(L"40");
              guitest::PressKey(VK_TAB);
              guitest::WaitForUiIdle();
              ASSERT_EQ(::GetDlgItem(dialog, IDC_INPUT_INT_SAVE), guitest::FocusedWindow(dialog));
              guitest::PressKey(VK_RETURN);
-         }, "width 1 40"},
-        {"Tab twice to Отмена, Enter", [](HWND dialog) {
+         },
+         "width 1 40"},
+        {"Tab twice to Отмена, Enter",
+         [](HWND dialog) {
              guitest::TypeText(L"40");
              guitest::PressKey(VK_TAB);
              guitest::PressKey(VK_TAB);
              guitest::WaitForUiIdle();
              ASSERT_EQ(::GetDlgItem(dialog, IDCANCEL), guitest::FocusedWindow(dialog));
              guitest::PressKey(VK_RETURN);
-         }, "width 2"},
-        {"IDOK on a button", [](HWND dialog) {
+         },
+         "width 2"},
+        {"IDOK on a button",
+         [](HWND dialog) {
              guitest::TypeText(L"40");
              guitest::PressKey(VK_TAB);
              guitest::WaitForUiIdle();
@@ -202,7 +210,8 @@ TEST(WidthDialog, ButtonsEnterAndEscape) {
              EXPECT_EQ(::GetDlgItem(dialog, IDCANCEL), guitest::FocusedWindow(dialog));
              EXPECT_EQ(L"40", guitest::TextW(Edit(dialog)));
              guitest::PressKey(VK_ESCAPE);
-         }, "width 2"},
+         },
+         "width 2"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -39,8 +39,10 @@ int CountGdiObjects(HANDLE process, DWORD processId) {
     if (!query || query(process, ProcessBasicInformation, &basic, sizeof basic, &length) != 0) return -1;
     uint32_t table = 0;
     SIZE_T got = 0;
-    if (!::ReadProcessMemory(process, static_cast<const char*>(static_cast<void*>(basic.PebBaseAddress)) + kPebGdiTableOffset,
-                             &table, sizeof table, &got) || !table) {
+    if (!::ReadProcessMemory(process,
+                             static_cast<const char*>(static_cast<void*>(basic.PebBaseAddress)) + kPebGdiTableOffset,
+                             &table, sizeof table, &got) ||
+        !table) {
         return -1;
     }
     std::vector<GdiHandleEntry> entries(kGdiHandleCount);
@@ -90,8 +92,8 @@ ProcessObjects ReadProcessObjects(HANDLE process, DWORD processId) {
 }
 
 std::string ProcessObjects::Describe() const {
-    return "GDI objects " + std::to_string(gdiObjects) + ", windows " + std::to_string(windows) +
-           ", working set " + std::to_string(workingSet / 1024) + " KB";
+    return "GDI objects " + std::to_string(gdiObjects) + ", windows " + std::to_string(windows) + ", working set " +
+           std::to_string(workingSet / 1024) + " KB";
 }
 
 }  // namespace soak

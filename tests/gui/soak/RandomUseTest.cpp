@@ -4,11 +4,10 @@
 //
 // TRELVIK_SOAK_ACTIONS (default 250) and TRELVIK_SOAK_SEED (default fixed) set the run;
 // TRELVIK_SOAK_VERBOSE=1 prints every action.
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <gtest/gtest.h>
 #include <random>
 #include <sstream>
 #include <string>
@@ -33,11 +32,11 @@ constexpr wchar_t kErrorCaption[] = L"Ошибка!";
 
 // Check box of each bit of the bit editor, by bit number (bit 0 first).
 int BitCheckId(int bit) {
-    static const int byPosition[64] = {
-        1039, 1040, 1041, 1042, 1043, 1044, 1045, 1046, 1047, 1055, 1056, 1058, 1059, 1060, 1061, 1062,
-        1071, 1072, 1073, 1074, 1075, 1076, 1077, 1078, 1087, 1088, 1089, 1090, 1091, 1092, 1093, 1094,
-        1167, 1168, 1169, 1170, 1171, 1172, 1173, 1174, 1182, 1183, 1184, 1185, 1186, 1187, 1188, 1189,
-        1198, 1199, 1200, 1201, 1202, 1203, 1204, 1205, 1214, 1215, 1216, 1217, 1218, 1219, 1220, 1221};
+    static const int byPosition[64] = {1039, 1040, 1041, 1042, 1043, 1044, 1045, 1046, 1047, 1055, 1056, 1058, 1059,
+                                       1060, 1061, 1062, 1071, 1072, 1073, 1074, 1075, 1076, 1077, 1078, 1087, 1088,
+                                       1089, 1090, 1091, 1092, 1093, 1094, 1167, 1168, 1169, 1170, 1171, 1172, 1173,
+                                       1174, 1182, 1183, 1184, 1185, 1186, 1187, 1188, 1189, 1198, 1199, 1200, 1201,
+                                       1202, 1203, 1204, 1205, 1214, 1215, 1216, 1217, 1218, 1219, 1220, 1221};
     return byPosition[63 - bit];
 }
 
@@ -62,8 +61,10 @@ std::string To1251(const std::wstring& text) {
 std::string Printable(const std::wstring& text) {
     std::string out;
     for (wchar_t c : text.substr(0, 80)) {
-        if (c >= 32 && c < 127) out += static_cast<char>(c);
-        else out += "\\u" + std::to_string(static_cast<unsigned>(c));
+        if (c >= 32 && c < 127)
+            out += static_cast<char>(c);
+        else
+            out += "\\u" + std::to_string(static_cast<unsigned>(c));
     }
     if (text.size() > 80) out += "...(" + std::to_string(text.size()) + " characters)";
     return out;
@@ -74,8 +75,8 @@ std::wstring TextOf(HWND window) {
     if (!::SendMessageTimeoutW(window, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, 3000, &length)) return L"<no answer>";
     std::wstring text(length + 1, L'\0');
     DWORD_PTR copied = 0;
-    ::SendMessageTimeoutW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(&text[0]), SMTO_ABORTIFHUNG,
-                          3000, &copied);
+    ::SendMessageTimeoutW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(&text[0]), SMTO_ABORTIFHUNG, 3000,
+                          &copied);
     text.resize(std::min<size_t>(copied, length));
     return text;
 }
@@ -120,19 +121,32 @@ public:
                 break;
             }
         }
-        if (pick < 14) TypeIntoRowBox();
-        else if (pick < 22) PasteIntoBox();
-        else if (pick < 28) TypeParameter();
-        else if (pick < 50) RunCommand();
-        else if (pick < 58) ClickRadio();
-        else if (pick < 65) WidthDialog();
-        else if (pick < 72) BitEditor();
-        else if (pick < 79) RowMenu();
-        else if (pick < 88) KeypadEntry();
-        else if (pick < 92) ToggleKeypadOption();
-        else if (pick < 94) AboutWindow();
-        else if (pick < 96) CodeTable();
-        else Resize();
+        if (pick < 14)
+            TypeIntoRowBox();
+        else if (pick < 22)
+            PasteIntoBox();
+        else if (pick < 28)
+            TypeParameter();
+        else if (pick < 50)
+            RunCommand();
+        else if (pick < 58)
+            ClickRadio();
+        else if (pick < 65)
+            WidthDialog();
+        else if (pick < 72)
+            BitEditor();
+        else if (pick < 79)
+            RowMenu();
+        else if (pick < 88)
+            KeypadEntry();
+        else if (pick < 92)
+            ToggleKeypadOption();
+        else if (pick < 94)
+            AboutWindow();
+        else if (pick < 96)
+            CodeTable();
+        else
+            Resize();
         if (m_verbose) std::printf("%s\n", Where().c_str());
         return !::testing::Test::HasFailure() && Check();
     }
@@ -194,12 +208,14 @@ private:
 
     HWND WaitForTopLevel(const std::function<bool(const TopLevel&)>& match, DWORD timeoutMs = guitest::kTimeoutMs) {
         HWND found = nullptr;
-        guitest::WaitUntil([&] {
-            for (const TopLevel& w : Visible()) {
-                if (w.hwnd != m_program.Window() && match(w)) return (found = w.hwnd) != nullptr;
-            }
-            return false;
-        }, timeoutMs);
+        guitest::WaitUntil(
+            [&] {
+                for (const TopLevel& w : Visible()) {
+                    if (w.hwnd != m_program.Window() && match(w)) return (found = w.hwnd) != nullptr;
+                }
+                return false;
+            },
+            timeoutMs);
         return found;
     }
 
@@ -244,10 +260,12 @@ private:
     // focus must first be where the action leaves it (`settled`, or any control of the main
     // window), or the Tab could land back where a still pending click took the focus from.
     void Barrier(HWND settled = nullptr) {
-        const bool ready = guitest::WaitUntil([&] {
-            HWND focus = m_program.Focused();
-            return settled ? focus == settled : focus && ::GetParent(focus) == m_program.Window();
-        }, 3000);
+        const bool ready = guitest::WaitUntil(
+            [&] {
+                HWND focus = m_program.Focused();
+                return settled ? focus == settled : focus && ::GetParent(focus) == m_program.Window();
+            },
+            3000);
         if (!ready) {
             ADD_FAILURE() << Where() << ": the focus is on " << m_program.FocusedId() << ", not on "
                           << (settled ? ::GetDlgCtrlID(settled) : 0);
@@ -275,8 +293,8 @@ private:
         guitest::FocusControl(control);
         if (!guitest::WaitUntil([&] { return m_program.Focused() == control; }, 3000)) {
             HWND front = ::GetForegroundWindow();
-            ADD_FAILURE() << Where() << ": the focus did not reach control " << ::GetDlgCtrlID(control)
-                          << "; it is on " << m_program.FocusedId() << ", the foreground window is "
+            ADD_FAILURE() << Where() << ": the focus did not reach control " << ::GetDlgCtrlID(control) << "; it is on "
+                          << m_program.FocusedId() << ", the foreground window is "
                           << (front == m_program.Window() ? "the main window" : Printable(guitest::TextW(front)));
         }
     }
@@ -301,20 +319,38 @@ private:
         const int length = Below(10) == 0 ? 60 + Below(120) : Below(22);
         std::wstring text;
         for (int i = 0; i < length; ++i) {
-            if (Below(8) == 0) text += Cp1251Char(static_cast<unsigned char>(0xC0 + Below(64)));
-            else text += plain[Below(static_cast<int>(std::size(plain)) - 1)];
+            if (Below(8) == 0)
+                text += Cp1251Char(static_cast<unsigned char>(0xC0 + Below(64)));
+            else
+                text += plain[Below(static_cast<int>(std::size(plain)) - 1)];
         }
         return text;
     }
 
     std::wstring PastedText() {
-        static const wchar_t* pieces[] = {L" ", L"\t", L"\r\n", L"\v", L"\f", L"-", L"+", L"0", L"1", L"7", L"9",
-                                          L"FF", L"18446744073709551616", L"99999999999", L"12abc", L"x"};
+        static const wchar_t* pieces[] = {L" ",
+                                          L"\t",
+                                          L"\r\n",
+                                          L"\v",
+                                          L"\f",
+                                          L"-",
+                                          L"+",
+                                          L"0",
+                                          L"1",
+                                          L"7",
+                                          L"9",
+                                          L"FF",
+                                          L"18446744073709551616",
+                                          L"99999999999",
+                                          L"12abc",
+                                          L"x"};
         std::wstring text;
         const int parts = Below(12) == 0 ? 400 + Below(800) : Below(8);
         for (int i = 0; i < parts; ++i) {
-            if (Below(10) == 0) text += Cp1251Char(static_cast<unsigned char>(0x80 + Below(128)));
-            else text += pieces[Below(static_cast<int>(std::size(pieces)))];
+            if (Below(10) == 0)
+                text += Cp1251Char(static_cast<unsigned char>(0x80 + Below(128)));
+            else
+                text += pieces[Below(static_cast<int>(std::size(pieces)))];
         }
         return text;
     }
@@ -378,8 +414,8 @@ private:
     }
 
     void TypeParameter() {
-        static const wchar_t* samples[] = {L"", L"0", L"1", L"5", L"7", L"8", L"31", L"32", L"63", L"64", L"100",
-                                           L"3", L"12", L"99999999999", L"255"};
+        static const wchar_t* samples[] = {L"",   L"0",  L"1",   L"5", L"7",  L"8",           L"31", L"32",
+                                           L"63", L"64", L"100", L"3", L"12", L"99999999999", L"255"};
         HWND box = m_program.Control(kParameterBoxes[Below(3)]);
         const std::wstring typed = samples[Below(static_cast<int>(std::size(samples)))];
         Say("type \"" + Printable(typed) + "\" into " + std::to_string(::GetDlgCtrlID(box)));
@@ -457,8 +493,8 @@ private:
     }
 
     void WidthDialog() {
-        static const wchar_t* inputs[] = {L"2", L"64", L"8", L"16", L"12", L"33", L"60", L"63", L"4", L"1", L"0",
-                                          L"65", L"", L" 32 ", L"12abc", L"-5", L"99999999999", L"abc"};
+        static const wchar_t* inputs[] = {L"2", L"64", L"8",  L"16", L"12",   L"33",    L"60", L"63",          L"4",
+                                          L"1", L"0",  L"65", L"",   L" 32 ", L"12abc", L"-5", L"99999999999", L"abc"};
         const int row = Below(soak::kRows);
         const std::wstring input = inputs[Below(static_cast<int>(std::size(inputs)))];
         Say("width " + std::to_string(row) + " \"" + Printable(input) + "\"");
@@ -484,8 +520,10 @@ private:
         const int width = soak::ReadInt(To1251(input));
         const bool byEnter = way == 1;
         Say(byEnter ? "Enter" : "Save");
-        if (byEnter) guitest::PressKey(VK_RETURN);
-        else Click(::GetDlgItem(dialog, kWidthSave));
+        if (byEnter)
+            guitest::PressKey(VK_RETURN);
+        else
+            Click(::GetDlgItem(dialog, kWidthSave));
         if (width < 2 || width > 64) {
             AnswerError(L"Число должно быть от 2 до 64", dialog);
             EXPECT_TRUE(::IsWindow(dialog)) << Where();
@@ -512,7 +550,8 @@ private:
         EXPECT_EQ(L"Размер, бит: " + std::to_wstring(width), guitest::TextW(dialog)) << Where();
         uint64_t edited = model.value[row];
         for (int bit = 0; bit < 64; ++bit) {
-            const bool checked = ::SendMessageW(::GetDlgItem(dialog, BitCheckId(bit)), BM_GETCHECK, 0, 0) == BST_CHECKED;
+            const bool checked =
+                ::SendMessageW(::GetDlgItem(dialog, BitCheckId(bit)), BM_GETCHECK, 0, 0) == BST_CHECKED;
             if (checked != (((edited >> bit) & 1) != 0)) {
                 ADD_FAILURE() << Where() << ": bit " << bit << " shows " << checked;
                 break;
@@ -532,13 +571,16 @@ private:
                 edited ^= uint64_t{1} << bit;
             }
             const uint64_t wanted = edited;
-            guitest::WaitUntil([&] {
-                for (int bit = 0; bit < width; ++bit) {
-                    const bool on = ::SendMessageW(::GetDlgItem(dialog, BitCheckId(bit)), BM_GETCHECK, 0, 0) == BST_CHECKED;
-                    if (on != (((wanted >> bit) & 1) != 0)) return false;
-                }
-                return true;
-            }, 3000);
+            guitest::WaitUntil(
+                [&] {
+                    for (int bit = 0; bit < width; ++bit) {
+                        const bool on =
+                            ::SendMessageW(::GetDlgItem(dialog, BitCheckId(bit)), BM_GETCHECK, 0, 0) == BST_CHECKED;
+                        if (on != (((wanted >> bit) & 1) != 0)) return false;
+                    }
+                    return true;
+                },
+                3000);
         }
         if (Below(3) == 0) {
             Say("Enter on bit 0");  // moves on and never closes the editor
@@ -554,8 +596,10 @@ private:
             if (guitest::WaitForWindowGone(dialog)) model.value[row] = edited;
         } else {
             Say(end == 1 ? "Esc" : "Cancel");
-            if (end == 1) guitest::PressKey(VK_ESCAPE);
-            else Click(::GetDlgItem(dialog, IDCANCEL));
+            if (end == 1)
+                guitest::PressKey(VK_ESCAPE);
+            else
+                Click(::GetDlgItem(dialog, IDCANCEL));
             guitest::WaitForWindowGone(dialog);
         }
         Barrier(opener);
@@ -626,7 +670,8 @@ private:
             guitest::PressKey(VK_ESCAPE);
         }
         guitest::WaitForWindowGone(keypad);
-        if (confirm && which < 10) model.value[which / 2] = hex ? soak::ReadHex(To1251(entered)) : soak::ReadDec(To1251(entered));
+        if (confirm && which < 10)
+            model.value[which / 2] = hex ? soak::ReadHex(To1251(entered)) : soak::ReadDec(To1251(entered));
         if (confirm && which >= 10) {
             guitest::WaitUntil([&] { return TextOf(box) == entered; }, 3000);
         }
@@ -644,16 +689,20 @@ private:
     void AboutWindow() {
         const bool byKey = Coin();
         Say(byKey ? "F1" : "system menu: About");
-        if (byKey) guitest::PressKey(VK_F1);
-        else ::PostMessageW(m_program.Window(), WM_SYSCOMMAND, IDM_ABOUTBOX, 0);
+        if (byKey)
+            guitest::PressKey(VK_F1);
+        else
+            ::PostMessageW(m_program.Window(), WM_SYSCOMMAND, IDM_ABOUTBOX, 0);
         HWND about = WaitForDialogWith(1109, L"О проекте Trelvik");
         if (!about) return;
         guitest::PressKey(VK_F1);  // nothing inside
         const int end = Below(3);
         Say(end == 0 ? "F1, Enter" : end == 1 ? "F1, Esc" : "F1, OK clicked");
         // The F1 is still queued: a close by a posted command would come before it.
-        if (end == 2) Click(::GetDlgItem(about, IDOK));
-        else guitest::PressKey(end == 0 ? VK_RETURN : VK_ESCAPE);
+        if (end == 2)
+            Click(::GetDlgItem(about, IDOK));
+        else
+            guitest::PressKey(end == 0 ? VK_RETURN : VK_ESCAPE);
         if (!guitest::WaitForWindowGone(about)) ADD_FAILURE() << Where() << ": About stayed open";
         Barrier();
     }
@@ -664,7 +713,8 @@ private:
         HWND table = WaitForTopLevel([](const TopLevel& w) {
             wchar_t name[64] = {};
             HWND list = ::GetDlgItem(w.hwnd, 1118);
-            return w.className == L"#32770" && list && ::GetClassNameW(list, name, 64) && std::wstring(name) == L"SysListView32";
+            return w.className == L"#32770" && list && ::GetClassNameW(list, name, 64) &&
+                   std::wstring(name) == L"SysListView32";
         });
         if (!table || !guitest::WaitUntil([&] { return ::GetAncestor(m_program.Focused(), GA_ROOT) == table; }, 3000)) {
             ADD_FAILURE() << Where() << ": no code table with the focus";
@@ -735,8 +785,8 @@ TEST(RandomUse, EveryActionKeepsTheRowsAsTheModelSays) {
     ASSERT_FALSE(::testing::Test::HasFailure()) << "replay with: scripts/soak.sh " << actions << " " << seed;
 
     const soak::ProcessObjects end = objects();
-    std::printf("%lu actions (seed %lu):\n  every kind of action done at step %lu: %s\n  end: %s\n", actions,
-                seed, warmStep, warmStep ? warm.Describe().c_str() : "-", end.Describe().c_str());
+    std::printf("%lu actions (seed %lu):\n  every kind of action done at step %lu: %s\n  end: %s\n", actions, seed,
+                warmStep, warmStep ? warm.Describe().c_str() : "-", end.Describe().c_str());
     ASSERT_NE(0u, warmStep) << "too few actions to see every kind";
     ASSERT_NE(-1, end.gdiObjects) << "the GDI handle table is not readable";
     // A couple of short-lived objects (a caret, a tooltip's brush) come and go; a leak in any
@@ -753,7 +803,8 @@ TEST(RandomUse, EveryActionKeepsTheRowsAsTheModelSays) {
     ASSERT_TRUE(program.WaitForExit());
     const std::string file = program.ReadSettings();
     for (int row = 0; row < soak::kRows; ++row) {
-        EXPECT_EQ(run.model.width[row], guitest::IniInt(file, "Main", "B" + std::to_string(row)).value_or(-1)) << "row " << row;
+        EXPECT_EQ(run.model.width[row], guitest::IniInt(file, "Main", "B" + std::to_string(row)).value_or(-1))
+            << "row " << row;
     }
     EXPECT_EQ(run.model.keypad ? 1 : 0, guitest::IniInt(file, "Main", "VirtKey").value_or(-1));
 }

@@ -1,9 +1,8 @@
 #include "gui/support/GuiTest.h"
 
-#include <gtest/gtest.h>
-
 #include <atomic>
 #include <cstring>
+#include <gtest/gtest.h>
 #include <vector>
 
 #include "framework/Cp1251.h"
@@ -129,17 +128,19 @@ bool WaitUntil(const std::function<bool()>& condition, DWORD timeoutMs) {
 
 HWND WaitForWindow(const std::function<bool(HWND)>& match, DWORD timeoutMs) {
     FindState state = {&match, nullptr};
-    WaitUntil([&] {
-        ::EnumWindows(FindTopLevel, reinterpret_cast<LPARAM>(&state));
-        return state.found != nullptr;
-    }, timeoutMs);
+    WaitUntil(
+        [&] {
+            ::EnumWindows(FindTopLevel, reinterpret_cast<LPARAM>(&state));
+            return state.found != nullptr;
+        },
+        timeoutMs);
     return state.found;
 }
 
 HWND WaitForWindow(const wchar_t* className, const wchar_t* caption, DWORD timeoutMs) {
-    HWND found = WaitForWindow([&](HWND hwnd) {
-        return (!className || ClassOf(hwnd) == className) && (!caption || TextW(hwnd) == caption);
-    }, timeoutMs);
+    HWND found = WaitForWindow(
+        [&](HWND hwnd) { return (!className || ClassOf(hwnd) == className) && (!caption || TextW(hwnd) == caption); },
+        timeoutMs);
     if (!found) {
         ADD_FAILURE() << "no window of class " << (className ? FromUtf16(className).GetString() : "(any)")
                       << " with caption " << (caption ? FromUtf16(caption).GetString() : "(any)");
@@ -168,10 +169,12 @@ void WaitForUiIdle() {
 
 bool MoveCursor(POINT screen) {
     ::SetCursorPos(screen.x, screen.y);
-    const bool there = WaitUntil([&] {
-        POINT now;
-        return ::GetCursorPos(&now) && now.x == screen.x && now.y == screen.y;
-    }, 2000);
+    const bool there = WaitUntil(
+        [&] {
+            POINT now;
+            return ::GetCursorPos(&now) && now.x == screen.x && now.y == screen.y;
+        },
+        2000);
     if (!there) ADD_FAILURE() << "the cursor did not reach " << screen.x << "," << screen.y;
     return there;
 }

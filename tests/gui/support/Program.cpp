@@ -1,9 +1,8 @@
 #include "gui/support/Program.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <cctype>
+#include <gtest/gtest.h>
 #include <vector>
 
 #include "framework/Cp1251.h"
@@ -37,9 +36,8 @@ std::wstring NewTempFolder() {
     wchar_t temp[MAX_PATH + 1] = {};
     if (!::GetTempPathW(MAX_PATH + 1, temp)) return std::wstring();
     for (int attempt = 0; attempt < 1000; ++attempt) {
-        const std::wstring folder = std::wstring(temp) + L"trelvik-test-" +
-                                    std::to_wstring(::GetCurrentProcessId()) + L"-" +
-                                    std::to_wstring(++counter);
+        const std::wstring folder = std::wstring(temp) + L"trelvik-test-" + std::to_wstring(::GetCurrentProcessId()) +
+                                    L"-" + std::to_wstring(++counter);
         if (::CreateDirectoryW(folder.c_str(), nullptr)) return folder;
         if (::GetLastError() != ERROR_ALREADY_EXISTS) return std::wstring();
     }
@@ -122,8 +120,8 @@ Program::Program() {
     }
     m_programCopy = m_folder + L"\\trelvik.exe";
     if (!::CopyFileW(source.c_str(), m_programCopy.c_str(), TRUE)) {
-        ADD_FAILURE() << "cannot copy the program file " << FromUtf16(source).GetString()
-                      << " (error " << ::GetLastError() << ")";
+        ADD_FAILURE() << "cannot copy the program file " << FromUtf16(source).GetString() << " (error "
+                      << ::GetLastError() << ")";
         m_programCopy.clear();
     }
 }
@@ -138,8 +136,8 @@ std::wstring Program::SettingsPath() const {
 }
 
 bool Program::WriteSettings(const std::string& text) {
-    HANDLE file = ::CreateFileW(SettingsPath().c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE file =
+        ::CreateFileW(SettingsPath().c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
         ADD_FAILURE() << "cannot write the settings file";
         return false;
@@ -153,8 +151,8 @@ bool Program::WriteSettings(const std::string& text) {
 }
 
 std::string Program::ReadSettings() const {
-    HANDLE file = ::CreateFileW(SettingsPath().c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                                nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    HANDLE file = ::CreateFileW(SettingsPath().c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) return std::string();
     std::string text;
     char buffer[4096];
@@ -180,17 +178,19 @@ bool Program::Start(DWORD timeoutMs) {
     std::wstring commandLine = L"\"" + m_programCopy + L"\"";
     STARTUPINFOW startup = {};
     startup.cb = sizeof startup;
-    if (!::CreateProcessW(m_programCopy.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr,
-                          m_folder.c_str(), &startup, &m_process)) {
+    if (!::CreateProcessW(m_programCopy.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, m_folder.c_str(),
+                          &startup, &m_process)) {
         ADD_FAILURE() << "cannot start the program (error " << ::GetLastError() << ")";
         m_process = {};
         return false;
     }
     WindowSearch search = {m_process.dwProcessId, nullptr, kProgramCaption, nullptr, nullptr};
-    WaitUntil([&] {
-        ::EnumWindows(FindProcessWindow, reinterpret_cast<LPARAM>(&search));
-        return search.found != nullptr || !IsRunning();
-    }, timeoutMs);
+    WaitUntil(
+        [&] {
+            ::EnumWindows(FindProcessWindow, reinterpret_cast<LPARAM>(&search));
+            return search.found != nullptr || !IsRunning();
+        },
+        timeoutMs);
     m_window = search.found;
     if (!m_window) {
         ADD_FAILURE() << (IsRunning() ? "the main window did not appear" : "the program ended at its start");
@@ -247,8 +247,8 @@ std::wstring SentText(HWND window) {
     }
     std::wstring text(length + 1, L'\0');
     DWORD_PTR copied = 0;
-    if (!::SendMessageTimeoutW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(&text[0]),
-                               SMTO_ABORTIFHUNG, kMessageTimeoutMs, &copied)) {
+    if (!::SendMessageTimeoutW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(&text[0]), SMTO_ABORTIFHUNG,
+                               kMessageTimeoutMs, &copied)) {
         return L"<no answer>";
     }
     text.resize(std::min<size_t>(copied, length));
@@ -340,10 +340,12 @@ bool Program::IsPopupMenuOpen() const {
 
 HWND Program::WaitForPopupMenu(DWORD timeoutMs) const {
     WindowSearch search = {m_process.dwProcessId, L"#32768", nullptr, nullptr, nullptr};
-    WaitUntil([&] {
-        if (m_process.hProcess) ::EnumWindows(FindProcessWindow, reinterpret_cast<LPARAM>(&search));
-        return search.found != nullptr;
-    }, timeoutMs);
+    WaitUntil(
+        [&] {
+            if (m_process.hProcess) ::EnumWindows(FindProcessWindow, reinterpret_cast<LPARAM>(&search));
+            return search.found != nullptr;
+        },
+        timeoutMs);
     if (!search.found) ADD_FAILURE() << "no popup menu of the program";
     return search.found;
 }
@@ -361,8 +363,7 @@ bool Program::MoveWindowTo(int x, int y) {
 }
 
 bool Program::ResizeWindowTo(int width, int height) {
-    return ::SetWindowPos(m_window, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE) !=
-           FALSE;
+    return ::SetWindowPos(m_window, nullptr, 0, 0, width, height, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE) != FALSE;
 }
 
 bool Drag(POINT from, POINT to, int steps) {

@@ -120,8 +120,7 @@ std::wstring SentText(HWND window);
 bool Drag(POINT from, POINT to, int steps = 8);
 
 // The value of `key` in `section` of INI text (names match without regard to case), or nothing.
-std::optional<std::string> IniValue(const std::string& text, const std::string& section,
-                                    const std::string& key);
+std::optional<std::string> IniValue(const std::string& text, const std::string& section, const std::string& key);
 std::optional<int> IniInt(const std::string& text, const std::string& section, const std::string& key);
 
 // The rectangle a top-level window of this style has without WS_THICKFRAME, its client area

@@ -1,8 +1,7 @@
 #include "gui/support/ScreenPixels.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 
 namespace guitest {
 
@@ -49,7 +48,8 @@ COLORREF ScreenPixels::At(int x, int y) const {
 int ScreenPixels::Count(const RECT& area, const std::function<bool(COLORREF)>& match) const {
     int count = 0;
     for (int y = std::max(0, static_cast<int>(area.top)); y < std::min(m_height, static_cast<int>(area.bottom)); ++y) {
-        for (int x = std::max(0, static_cast<int>(area.left)); x < std::min(m_width, static_cast<int>(area.right)); ++x) {
+        for (int x = std::max(0, static_cast<int>(area.left)); x < std::min(m_width, static_cast<int>(area.right));
+             ++x) {
             if (match(At(x, y))) ++count;
         }
     }

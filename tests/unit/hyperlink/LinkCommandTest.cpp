@@ -1,7 +1,6 @@
 // The window-free parts of opening a link: the failure box's texts, the cut of the browser's
 // registered command at its placeholder, and the limit of the command buffer.
 #include <gtest/gtest.h>
-
 #include <string>
 
 #include "controls/LinkCommand.h"
@@ -54,7 +53,8 @@ TEST(CutAtPlaceholder, QuotedPlaceholderFirstThenBareThenWhole) {
     };
     const Case cases[] = {
         // The quoted placeholder goes with its opening quote and everything after it.
-        {"\"C:\\Program Files\\Browser\\browser.exe\" \"%1\" -new-window", "\"C:\\Program Files\\Browser\\browser.exe\" "},
+        {"\"C:\\Program Files\\Browser\\browser.exe\" \"%1\" -new-window",
+         "\"C:\\Program Files\\Browser\\browser.exe\" "},
         {"browser.exe %1 -nohome", "browser.exe "},
         // A bare %1 before a quoted one: the quoted one still wins.
         {"browser.exe %1x \"%1\"", "browser.exe %1x "},

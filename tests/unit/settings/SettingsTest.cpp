@@ -1,215 +1,225 @@
-#include "settings/Settings.h"
-
+#include <climits>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
-
-#include <climits>
 #include <string>
 
 #include "settings/MemoryProfile.h"
+#include "settings/Settings.h"
 
 namespace {
 
 using ::testing::ElementsAre;
 
 TEST(Settings, EveryKeyHasItsDefaultWithoutAFile) {
-  MemoryProfile profile;
-  EXPECT_EQ(ReadKeypadOption(profile), 0);
-  for (int row = 0; row < 5; ++row) EXPECT_EQ(ReadRowWidth(profile, row), 8) << "row " << row;
-  WindowGeometry g = ReadWindowGeometry(profile, kMainWindowSection);
-  EXPECT_EQ(g.x, 0);
-  EXPECT_EQ(g.y, 0);
-  EXPECT_EQ(g.width, 0);
-  EXPECT_EQ(g.height, 0);
-  EXPECT_FALSE(ShouldRestoreGeometry(g));
-  EXPECT_EQ(profile.Text(), "") << "reading writes nothing";
-  EXPECT_TRUE(ConsumeFirstRun(profile));
+    MemoryProfile profile;
+    EXPECT_EQ(ReadKeypadOption(profile), 0);
+    for (int row = 0; row < 5; ++row) EXPECT_EQ(ReadRowWidth(profile, row), 8) << "row " << row;
+    WindowGeometry g = ReadWindowGeometry(profile, kMainWindowSection);
+    EXPECT_EQ(g.x, 0);
+    EXPECT_EQ(g.y, 0);
+    EXPECT_EQ(g.width, 0);
+    EXPECT_EQ(g.height, 0);
+    EXPECT_FALSE(ShouldRestoreGeometry(g));
+    EXPECT_EQ(profile.Text(), "") << "reading writes nothing";
+    EXPECT_TRUE(ConsumeFirstRun(profile));
 }
 
 TEST(Settings, EachSettingReadsItsOwnKey) {
-  MemoryProfile profile(
-      "[Main]\r\nVirtKey=1\r\nB0=10\r\nB1=11\r\nB2=12\r\nB3=16\r\nB4=14\r\nHelp=1\r\n"
-      "[MainWnd]\r\nX=-20\r\nY=30\r\nXL=400\r\nYL=300\r\n"
-      "[Other]\r\nX=1\r\nY=2\r\nXL=3\r\nYL=4\r\n");
-  EXPECT_EQ(ReadKeypadOption(profile), 1);
-  const int widths[] = {10, 11, 12, 16, 14};
-  for (int row = 0; row < 5; ++row) EXPECT_EQ(ReadRowWidth(profile, row), widths[row]);
-  EXPECT_FALSE(ConsumeFirstRun(profile));
+    MemoryProfile profile(
+        "[Main]\r\nVirtKey=1\r\nB0=10\r\nB1=11\r\nB2=12\r\nB3=16\r\nB4=14\r\nHelp=1\r\n"
+        "[MainWnd]\r\nX=-20\r\nY=30\r\nXL=400\r\nYL=300\r\n"
+        "[Other]\r\nX=1\r\nY=2\r\nXL=3\r\nYL=4\r\n");
+    EXPECT_EQ(ReadKeypadOption(profile), 1);
+    const int widths[] = {10, 11, 12, 16, 14};
+    for (int row = 0; row < 5; ++row) EXPECT_EQ(ReadRowWidth(profile, row), widths[row]);
+    EXPECT_FALSE(ConsumeFirstRun(profile));
 
-  WindowGeometry main = ReadWindowGeometry(profile, kMainWindowSection);
-  EXPECT_EQ(main.x, -20);
-  EXPECT_EQ(main.y, 30);
-  EXPECT_EQ(main.width, 400);
-  EXPECT_EQ(main.height, 300);
-  WindowGeometry other = ReadWindowGeometry(profile, "Other");
-  EXPECT_EQ(other.x, 1);
-  EXPECT_EQ(other.y, 2);
-  EXPECT_EQ(other.width, 3);
-  EXPECT_EQ(other.height, 4);
+    WindowGeometry main = ReadWindowGeometry(profile, kMainWindowSection);
+    EXPECT_EQ(main.x, -20);
+    EXPECT_EQ(main.y, 30);
+    EXPECT_EQ(main.width, 400);
+    EXPECT_EQ(main.height, 300);
+    WindowGeometry other = ReadWindowGeometry(profile, "Other");
+    EXPECT_EQ(other.x, 1);
+    EXPECT_EQ(other.y, 2);
+    EXPECT_EQ(other.width, 3);
+    EXPECT_EQ(other.height, 4);
 }
 
 TEST(Settings, RowWidthsOutsideTwoToSixtyFourReadAsTheDefaultEight) {
-  struct Case {
-    const char* stored;
-    int width;
-  } cases[] = {
-      {"99", 8},  {"65", 8},  {"64", 64}, {"63", 63},  {"3", 3},          {"2", 2},
-      {"1", 8},   {"0", 8},   {"-3", 8},  {"abc", 8},  {"2147483647", 8}, {"-2147483648", 8},
-      {"4294967312", 16},  // wraps to 16 in the profile reader, which is in range
-      {"+16", 16}, {"0x10", 16}, {" 12 ", 12},
-  };
-  for (const Case& c : cases) {
-    MemoryProfile profile(std::string("[Main]\r\nB3=") + c.stored + "\r\n");
-    EXPECT_EQ(ReadRowWidth(profile, 3), c.width) << "B3=" << c.stored;
-  }
+    struct Case {
+        const char* stored;
+        int width;
+    } cases[] = {
+        {"99", 8},
+        {"65", 8},
+        {"64", 64},
+        {"63", 63},
+        {"3", 3},
+        {"2", 2},
+        {"1", 8},
+        {"0", 8},
+        {"-3", 8},
+        {"abc", 8},
+        {"2147483647", 8},
+        {"-2147483648", 8},
+        // wraps to 16 in the profile reader, which is in range
+        {"4294967312", 16},
+        {"+16", 16},
+        {"0x10", 16},
+        {" 12 ", 12},
+    };
+    for (const Case& c : cases) {
+        MemoryProfile profile(std::string("[Main]\r\nB3=") + c.stored + "\r\n");
+        EXPECT_EQ(ReadRowWidth(profile, 3), c.width) << "B3=" << c.stored;
+    }
 }
 
 TEST(Settings, FirstRunWritesTheFlagBeforeItReturns) {
-  MemoryProfile profile;
-  ASSERT_TRUE(ConsumeFirstRun(profile));
-  EXPECT_THAT(profile.Lines(), ElementsAre("[Main]", "Help=1"));
+    MemoryProfile profile;
+    ASSERT_TRUE(ConsumeFirstRun(profile));
+    EXPECT_THAT(profile.Lines(), ElementsAre("[Main]", "Help=1"));
 
-  EXPECT_FALSE(ConsumeFirstRun(profile));
-  EXPECT_THAT(profile.Lines(), ElementsAre("[Main]", "Help=1"));
+    EXPECT_FALSE(ConsumeFirstRun(profile));
+    EXPECT_THAT(profile.Lines(), ElementsAre("[Main]", "Help=1"));
 }
 
 TEST(Settings, FirstRunCountsAStoredZeroAsNeverShown) {
-  MemoryProfile profile("[Main]\r\nHelp=0\r\nB0=5\r\n");
-  EXPECT_TRUE(ConsumeFirstRun(profile));
-  EXPECT_THAT(profile.Lines(), ElementsAre("[Main]", "Help=1", "B0=5"));
+    MemoryProfile profile("[Main]\r\nHelp=0\r\nB0=5\r\n");
+    EXPECT_TRUE(ConsumeFirstRun(profile));
+    EXPECT_THAT(profile.Lines(), ElementsAre("[Main]", "Help=1", "B0=5"));
 }
 
 TEST(Settings, EveryStartIsAFirstRunWhileWritesFail) {
-  MemoryProfile profile;
-  profile.FailWrites(true);
-  EXPECT_TRUE(ConsumeFirstRun(profile));
-  EXPECT_TRUE(ConsumeFirstRun(profile));
-  EXPECT_EQ(profile.Text(), "");
+    MemoryProfile profile;
+    profile.FailWrites(true);
+    EXPECT_TRUE(ConsumeFirstRun(profile));
+    EXPECT_TRUE(ConsumeFirstRun(profile));
+    EXPECT_EQ(profile.Text(), "");
 }
 
 TEST(Settings, ToggleFlipsTheKeypadOptionAndWritesIt) {
-  struct Case {
-    int current;
-    int next;
-    const char* stored;
-  } cases[] = {{0, 1, "VirtKey=1"}, {1, 0, "VirtKey=0"}, {5, 0, "VirtKey=0"}, {-1, 0, "VirtKey=0"}};
-  for (const Case& c : cases) {
-    MemoryProfile profile;
-    EXPECT_EQ(ToggleKeypadOption(profile, c.current), c.next) << "from " << c.current;
-    EXPECT_THAT(profile.Lines(), ElementsAre("[Main]", c.stored)) << "from " << c.current;
-  }
+    struct Case {
+        int current;
+        int next;
+        const char* stored;
+    } cases[] = {{0, 1, "VirtKey=1"}, {1, 0, "VirtKey=0"}, {5, 0, "VirtKey=0"}, {-1, 0, "VirtKey=0"}};
+    for (const Case& c : cases) {
+        MemoryProfile profile;
+        EXPECT_EQ(ToggleKeypadOption(profile, c.current), c.next) << "from " << c.current;
+        EXPECT_THAT(profile.Lines(), ElementsAre("[Main]", c.stored)) << "from " << c.current;
+    }
 }
 
 TEST(Settings, TogglingTwiceFromOffLeavesTheOptionOffInTheFile) {
-  MemoryProfile profile;
-  int option = ReadKeypadOption(profile);
-  option = ToggleKeypadOption(profile, option);
-  option = ToggleKeypadOption(profile, option);
-  EXPECT_EQ(option, 0);
-  EXPECT_THAT(profile.Lines(), ElementsAre("[Main]", "VirtKey=0"));
-  EXPECT_EQ(ReadKeypadOption(profile), 0);
+    MemoryProfile profile;
+    int option = ReadKeypadOption(profile);
+    option = ToggleKeypadOption(profile, option);
+    option = ToggleKeypadOption(profile, option);
+    EXPECT_EQ(option, 0);
+    EXPECT_THAT(profile.Lines(), ElementsAre("[Main]", "VirtKey=0"));
+    EXPECT_EQ(ReadKeypadOption(profile), 0);
 }
 
 TEST(Settings, RowWidthWriteReplacesOnlyThatRowsKey) {
-  MemoryProfile profile("[Main]\r\nB1=5\r\nB2=8\r\nB3=9\r\n");
-  WriteRowWidth(profile, 2, 16);
-  EXPECT_THAT(profile.Lines(), ElementsAre("[Main]", "B1=5", "B2=16", "B3=9"));
-  EXPECT_EQ(ReadRowWidth(profile, 2), 16);
+    MemoryProfile profile("[Main]\r\nB1=5\r\nB2=8\r\nB3=9\r\n");
+    WriteRowWidth(profile, 2, 16);
+    EXPECT_THAT(profile.Lines(), ElementsAre("[Main]", "B1=5", "B2=16", "B3=9"));
+    EXPECT_EQ(ReadRowWidth(profile, 2), 16);
 
-  WriteRowWidth(profile, 4, 64);
-  EXPECT_THAT(profile.Lines(), ElementsAre("[Main]", "B1=5", "B2=16", "B3=9", "B4=64"));
+    WriteRowWidth(profile, 4, 64);
+    EXPECT_THAT(profile.Lines(), ElementsAre("[Main]", "B1=5", "B2=16", "B3=9", "B4=64"));
 }
 
 TEST(Settings, AfterOneRunAndOneWidthChangeTheFileHoldsBothSections) {
-  MemoryProfile profile;
-  ConsumeFirstRun(profile);
-  WriteRowWidth(profile, 2, 16);
-  ToggleKeypadOption(profile, 0);
-  WriteWindowGeometry(profile, kMainWindowSection, 100, 120, 500, 420);
-  EXPECT_THAT(profile.Lines(), ElementsAre("[Main]", "Help=1", "B2=16", "VirtKey=1", "[MainWnd]",
-                                           "X=100", "Y=120", "XL=400", "YL=300"));
+    MemoryProfile profile;
+    ConsumeFirstRun(profile);
+    WriteRowWidth(profile, 2, 16);
+    ToggleKeypadOption(profile, 0);
+    WriteWindowGeometry(profile, kMainWindowSection, 100, 120, 500, 420);
+    EXPECT_THAT(profile.Lines(), ElementsAre("[Main]", "Help=1", "B2=16", "VirtKey=1", "[MainWnd]", "X=100", "Y=120",
+                                             "XL=400", "YL=300"));
 }
 
 TEST(Settings, GeometryBeyondTheLeftOrTopEdgeIsStoredAtZeroAndSmaller) {
-  struct Case {
-    const char* name;
-    int left, top, right, bottom;
-    int x, y, width, height;
-  } cases[] = {
-      {"on screen", 100, 50, 500, 350, 100, 50, 400, 300},
-      {"left edge at -50", -50, 40, 350, 340, 0, 40, 350, 300},
-      {"top edge at -5", 30, -5, 430, 295, 30, 0, 400, 295},
-      {"both beyond", -20, -30, 380, 270, 0, 0, 380, 270},
-      {"right and bottom beyond too", -500, -400, -100, -50, 0, 0, -100, -50},
-  };
-  for (const Case& c : cases) {
-    MemoryProfile profile;
-    WriteWindowGeometry(profile, kMainWindowSection, c.left, c.top, c.right, c.bottom);
-    WindowGeometry g = ReadWindowGeometry(profile, kMainWindowSection);
-    EXPECT_EQ(g.x, c.x) << c.name;
-    EXPECT_EQ(g.y, c.y) << c.name;
-    EXPECT_EQ(g.width, c.width) << c.name;
-    EXPECT_EQ(g.height, c.height) << c.name;
-  }
+    struct Case {
+        const char* name;
+        int left, top, right, bottom;
+        int x, y, width, height;
+    } cases[] = {
+        {"on screen", 100, 50, 500, 350, 100, 50, 400, 300},
+        {"left edge at -50", -50, 40, 350, 340, 0, 40, 350, 300},
+        {"top edge at -5", 30, -5, 430, 295, 30, 0, 400, 295},
+        {"both beyond", -20, -30, 380, 270, 0, 0, 380, 270},
+        {"right and bottom beyond too", -500, -400, -100, -50, 0, 0, -100, -50},
+    };
+    for (const Case& c : cases) {
+        MemoryProfile profile;
+        WriteWindowGeometry(profile, kMainWindowSection, c.left, c.top, c.right, c.bottom);
+        WindowGeometry g = ReadWindowGeometry(profile, kMainWindowSection);
+        EXPECT_EQ(g.x, c.x) << c.name;
+        EXPECT_EQ(g.y, c.y) << c.name;
+        EXPECT_EQ(g.width, c.width) << c.name;
+        EXPECT_EQ(g.height, c.height) << c.name;
+    }
 }
 
 TEST(Settings, GeometryKeysAreWrittenInOrderAndReplacedInPlace) {
-  MemoryProfile profile("[MainWnd]\r\nYL=1\r\nX=2\r\n[Main]\r\nHelp=1\r\n");
-  WriteWindowGeometry(profile, kMainWindowSection, 10, 20, 310, 220);
-  EXPECT_THAT(profile.Lines(), ElementsAre("[MainWnd]", "YL=200", "X=10", "Y=20", "XL=300",
-                                           "[Main]", "Help=1"));
+    MemoryProfile profile("[MainWnd]\r\nYL=1\r\nX=2\r\n[Main]\r\nHelp=1\r\n");
+    WriteWindowGeometry(profile, kMainWindowSection, 10, 20, 310, 220);
+    EXPECT_THAT(profile.Lines(), ElementsAre("[MainWnd]", "YL=200", "X=10", "Y=20", "XL=300", "[Main]", "Help=1"));
 }
 
 TEST(Settings, FarApartEdgesDoNotOverflow) {
-  MemoryProfile profile;
-  // 1 - INT_MIN does not fit in an int: the distance wraps as the 32-bit window size would.
-  WriteWindowGeometry(profile, kMainWindowSection, 1, 1, INT_MIN, INT_MIN);
-  WindowGeometry g = ReadWindowGeometry(profile, kMainWindowSection);
-  EXPECT_EQ(g.width, INT_MAX);
-  EXPECT_EQ(g.height, INT_MAX);
+    MemoryProfile profile;
+    // 1 - INT_MIN does not fit in an int: the distance wraps as the 32-bit window size would.
+    WriteWindowGeometry(profile, kMainWindowSection, 1, 1, INT_MIN, INT_MIN);
+    WindowGeometry g = ReadWindowGeometry(profile, kMainWindowSection);
+    EXPECT_EQ(g.width, INT_MAX);
+    EXPECT_EQ(g.height, INT_MAX);
 }
 
 TEST(Settings, OnlyASizeAboveTenInBothDirectionsIsRestored) {
-  struct Case {
-    int width, height;
-    bool restore;
-  } cases[] = {
-      {11, 11, true}, {400, 300, true}, {10, 300, false}, {400, 10, false},
-      {0, 0, false},  {-400, 300, false}, {400, -300, false},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(ShouldRestoreGeometry(WindowGeometry{5, 5, c.width, c.height}), c.restore)
-        << c.width << " x " << c.height;
-  }
+    struct Case {
+        int width, height;
+        bool restore;
+    } cases[] = {
+        {11, 11, true}, {400, 300, true},   {10, 300, false},   {400, 10, false},
+        {0, 0, false},  {-400, 300, false}, {400, -300, false},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ShouldRestoreGeometry(WindowGeometry{5, 5, c.width, c.height}), c.restore)
+            << c.width << " x " << c.height;
+    }
 }
 
 // Two monitors side by side, the second one's work area above a taskbar.
 TEST(Settings, AStoredPlaceCountsOnlyWhenItTouchesAWorkArea) {
-  const ScreenRect areas[] = {{0, 0, 1280, 1024}, {1280, 0, 2560, 984}};
-  struct Case {
-    const char* name;
-    WindowGeometry stored;
-    bool touches;
-  } cases[] = {
-      {"inside the first", {100, 100, 400, 300}, true},
-      {"on the second", {1500, 200, 400, 300}, true},
-      {"across both", {1100, 200, 400, 300}, true},
-      {"partly beyond the left edge", {-300, 100, 400, 300}, true},
-      {"one pixel on the screen", {-399, -299, 400, 300}, true},
-      {"ending at the left edge", {-400, 100, 400, 300}, false},
-      {"beyond the right of the second", {2560, 100, 400, 300}, false},
-      {"below the second's work area, on its taskbar", {1500, 984, 400, 40}, false},
-      {"far off, as hand-edited", {-99999, 99999, 400, 300}, false},
-      {"edges past the int range", {2147483000, 2147483000, 2000, 2000}, false},
-      {"from the far left onto the screen", {-2147483000, 10, 2147483100, 300}, true},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(TouchesAnyArea(GeometryRect(c.stored), areas, 2), c.touches) << c.name;
-  }
-  EXPECT_FALSE(TouchesAnyArea(GeometryRect({0, 0, 400, 300}), areas, 0)) << "no areas at all";
-  const ScreenRect far = GeometryRect({2147483000, -2147483000, 2000, -2000});
-  EXPECT_EQ(far.right, INT_MAX);
-  EXPECT_EQ(far.bottom, INT_MIN);
+    const ScreenRect areas[] = {{0, 0, 1280, 1024}, {1280, 0, 2560, 984}};
+    struct Case {
+        const char* name;
+        WindowGeometry stored;
+        bool touches;
+    } cases[] = {
+        {"inside the first", {100, 100, 400, 300}, true},
+        {"on the second", {1500, 200, 400, 300}, true},
+        {"across both", {1100, 200, 400, 300}, true},
+        {"partly beyond the left edge", {-300, 100, 400, 300}, true},
+        {"one pixel on the screen", {-399, -299, 400, 300}, true},
+        {"ending at the left edge", {-400, 100, 400, 300}, false},
+        {"beyond the right of the second", {2560, 100, 400, 300}, false},
+        {"below the second's work area, on its taskbar", {1500, 984, 400, 40}, false},
+        {"far off, as hand-edited", {-99999, 99999, 400, 300}, false},
+        {"edges past the int range", {2147483000, 2147483000, 2000, 2000}, false},
+        {"from the far left onto the screen", {-2147483000, 10, 2147483100, 300}, true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(TouchesAnyArea(GeometryRect(c.stored), areas, 2), c.touches) << c.name;
+    }
+    EXPECT_FALSE(TouchesAnyArea(GeometryRect({0, 0, 400, 300}), areas, 0)) << "no areas at all";
+    const ScreenRect far = GeometryRect({2147483000, -2147483000, 2000, -2000});
+    EXPECT_EQ(far.right, INT_MAX);
+    EXPECT_EQ(far.bottom, INT_MIN);
 }
 
 }  // namespace

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <type_traits>
 
 #include "framework/CArray.h"

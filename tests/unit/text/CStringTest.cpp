@@ -57,8 +57,22 @@ TEST(CString, TrimsExactlyTheSixWhiteSpaceBytes) {
     const Case cases[] = {
         {" \t\n\v\f\r12\r\f\v\n\t ", "12", "12\r\f\v\n\t ", " \t\n\v\f\r12"},
         {"  32 ", "32", "32 ", "  32"},
-        {"\xA0" "7\xA0", "\xA0" "7\xA0", "\xA0" "7\xA0", "\xA0" "7\xA0"},  // no-break space stays
-        {"\x1F" "a\x0E", "\x1F" "a\x0E", "\x1F" "a\x0E", "\x1F" "a\x0E"},  // 31 and 14 are not white
+        {"\xA0"
+         "7\xA0",
+         "\xA0"
+         "7\xA0",
+         "\xA0"
+         "7\xA0",
+         "\xA0"
+         "7\xA0"},  // no-break space stays
+        {"\x1F"
+         "a\x0E",
+         "\x1F"
+         "a\x0E",
+         "\x1F"
+         "a\x0E",
+         "\x1F"
+         "a\x0E"},  // 31 and 14 are not white
         {" Ж ", "Ж", "Ж ", " Ж"},
         {"   ", "", "", ""},
         {"", "", "", ""},
@@ -80,9 +94,9 @@ TEST(CString, Find) {
         int expected;
     };
     const Case cases[] = {
-        {"ab", 0, 0},  {"ab", 1, 6},     {"ab", 6, 6},  {"ab", 7, -1}, {"ab", 8, -1},
-        {"ab", 99, -1}, {"ab", -3, 0},   {"\"%1\"", 0, 2}, {"%1", 0, 3}, {"b\"", 0, 1},
-        {"abc", 0, -1}, {"", 0, -1},     {"ab\"%1\"ab!", 0, -1},
+        {"ab", 0, 0},   {"ab", 1, 6},  {"ab", 6, 6},           {"ab", 7, -1}, {"ab", 8, -1},
+        {"ab", 99, -1}, {"ab", -3, 0}, {"\"%1\"", 0, 2},       {"%1", 0, 3},  {"b\"", 0, 1},
+        {"abc", 0, -1}, {"", 0, -1},   {"ab\"%1\"ab!", 0, -1},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.expected, s.Find(c.sub, c.start)) << '"' << c.sub << "\" from " << c.start;
@@ -101,11 +115,11 @@ TEST(CString, LeftMidRightClampToTheText) {
         const char* expected;
     };
     const Case cases[] = {
-        {s.Left(0), ""},       {s.Left(2), "01"},     {s.Left(6), "012345"}, {s.Left(9), "012345"},
-        {s.Left(-1), ""},      {s.Right(0), ""},      {s.Right(2), "45"},    {s.Right(6), "012345"},
-        {s.Right(10), "012345"}, {s.Right(-2), ""},   {s.Mid(0), "012345"},  {s.Mid(4), "45"},
-        {s.Mid(6), ""},        {s.Mid(7), ""},        {s.Mid(-2), "012345"}, {s.Mid(1, 3), "123"},
-        {s.Mid(4, 5), "45"},   {s.Mid(2, 0), ""},     {s.Mid(2, -1), ""},    {s.Mid(-1, 2), "01"},
+        {s.Left(0), ""},         {s.Left(2), "01"}, {s.Left(6), "012345"}, {s.Left(9), "012345"},
+        {s.Left(-1), ""},        {s.Right(0), ""},  {s.Right(2), "45"},    {s.Right(6), "012345"},
+        {s.Right(10), "012345"}, {s.Right(-2), ""}, {s.Mid(0), "012345"},  {s.Mid(4), "45"},
+        {s.Mid(6), ""},          {s.Mid(7), ""},    {s.Mid(-2), "012345"}, {s.Mid(1, 3), "123"},
+        {s.Mid(4, 5), "45"},     {s.Mid(2, 0), ""}, {s.Mid(2, -1), ""},    {s.Mid(-1, 2), "01"},
     };
     int i = 0;
     for (const Case& c : cases) {

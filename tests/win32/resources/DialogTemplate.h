@@ -10,24 +10,24 @@
 #include <vector>
 
 struct TemplateItem {
-  DWORD style = 0;
-  DWORD exStyle = 0;
-  int x = 0, y = 0, cx = 0, cy = 0;
-  int id = 0;
-  std::wstring className;  // upper case: BUTTON, EDIT, STATIC, SysListView32 as SYSLISTVIEW32, ...
-  std::wstring text;
-  int textOrdinal = -1;  // a resource ID in place of the text (an icon's), -1 for none
+    DWORD style = 0;
+    DWORD exStyle = 0;
+    int x = 0, y = 0, cx = 0, cy = 0;
+    int id = 0;
+    std::wstring className;  // upper case: BUTTON, EDIT, STATIC, SysListView32 as SYSLISTVIEW32, ...
+    std::wstring text;
+    int textOrdinal = -1;  // a resource ID in place of the text (an icon's), -1 for none
 };
 
 struct DialogTemplate {
-  bool found = false;
-  DWORD style = 0;
-  DWORD exStyle = 0;
-  int x = 0, y = 0, cx = 0, cy = 0;
-  std::wstring caption;
-  int pointSize = 0;
-  std::wstring fontName;
-  std::vector<TemplateItem> items;
+    bool found = false;
+    DWORD style = 0;
+    DWORD exStyle = 0;
+    int x = 0, y = 0, cx = 0, cy = 0;
+    std::wstring caption;
+    int pointSize = 0;
+    std::wstring fontName;
+    std::vector<TemplateItem> items;
 };
 
 DialogTemplate LoadDialogTemplate(int resourceId);

@@ -1,10 +1,10 @@
 // The templates of the character code table and of the About window as compiled into the
 // program: frame, caption, font, and every control in tab order.
-#include <gtest/gtest.h>
-
 #include <windows.h>
+
 #include <commctrl.h>
 
+#include <gtest/gtest.h>
 #include <iterator>
 #include <string>
 
@@ -18,82 +18,82 @@ constexpr DWORD kChild = WS_CHILD | WS_VISIBLE;
 constexpr DWORD kText = kChild | SS_LEFT;
 
 struct Expected {
-  int id;
-  const wchar_t* className;
-  int x, y, cx, cy;
-  const wchar_t* text;
-  DWORD style;
-  DWORD exStyle;
+    int id;
+    const wchar_t* className;
+    int x, y, cx, cy;
+    const wchar_t* text;
+    DWORD style;
+    DWORD exStyle;
 };
 
 void ExpectItems(const DialogTemplate& t, const Expected* expected, size_t count) {
-  ASSERT_EQ(count, t.items.size());
-  for (size_t i = 0; i < count; ++i) {
-    const TemplateItem& got = t.items[i];
-    const Expected& want = expected[i];
-    SCOPED_TRACE(testing::Message() << "control #" << i << " (ID " << want.id << ")");
-    EXPECT_EQ(want.id, got.id);
-    EXPECT_EQ(want.className, got.className);
-    EXPECT_EQ(want.x, got.x);
-    EXPECT_EQ(want.y, got.y);
-    EXPECT_EQ(want.cx, got.cx);
-    EXPECT_EQ(want.cy, got.cy);
-    EXPECT_EQ(want.text, got.text);
-    EXPECT_EQ(want.style, got.style) << std::hex << "got 0x" << got.style << " want 0x" << want.style;
-    EXPECT_EQ(want.exStyle, got.exStyle);
-  }
+    ASSERT_EQ(count, t.items.size());
+    for (size_t i = 0; i < count; ++i) {
+        const TemplateItem& got = t.items[i];
+        const Expected& want = expected[i];
+        SCOPED_TRACE(testing::Message() << "control #" << i << " (ID " << want.id << ")");
+        EXPECT_EQ(want.id, got.id);
+        EXPECT_EQ(want.className, got.className);
+        EXPECT_EQ(want.x, got.x);
+        EXPECT_EQ(want.y, got.y);
+        EXPECT_EQ(want.cx, got.cx);
+        EXPECT_EQ(want.cy, got.cy);
+        EXPECT_EQ(want.text, got.text);
+        EXPECT_EQ(want.style, got.style) << std::hex << "got 0x" << got.style << " want 0x" << want.style;
+        EXPECT_EQ(want.exStyle, got.exStyle);
+    }
 }
 
 TEST(CodeTableTemplate, NoCaptionAListAndOneButtonThatCancels) {
-  DialogTemplate t = LoadDialogTemplate(IDD_KEYCODE);
-  ASSERT_TRUE(t.found);
-  EXPECT_EQ(115, t.cx);
-  EXPECT_EQ(180, t.cy);
-  EXPECT_EQ(L"MS Shell Dlg", t.fontName);
-  EXPECT_EQ(8, t.pointSize);
-  EXPECT_EQ(static_cast<DWORD>(DS_SETFONT | DS_MODALFRAME | WS_POPUP), t.style);
-  const Expected items[] = {
-      {IDC_KEYCODE_LIST, L"SYSLISTVIEW32", 7, 7, 101, 146, L"", kChild | LVS_REPORT | WS_BORDER | WS_TABSTOP, 0},
-      {IDCANCEL, L"BUTTON", 34, 159, 50, 14, L"ОК", kChild | BS_DEFPUSHBUTTON | WS_TABSTOP, 0},
-  };
-  ExpectItems(t, items, std::size(items));
+    DialogTemplate t = LoadDialogTemplate(IDD_KEYCODE);
+    ASSERT_TRUE(t.found);
+    EXPECT_EQ(115, t.cx);
+    EXPECT_EQ(180, t.cy);
+    EXPECT_EQ(L"MS Shell Dlg", t.fontName);
+    EXPECT_EQ(8, t.pointSize);
+    EXPECT_EQ(static_cast<DWORD>(DS_SETFONT | DS_MODALFRAME | WS_POPUP), t.style);
+    const Expected items[] = {
+        {IDC_KEYCODE_LIST, L"SYSLISTVIEW32", 7, 7, 101, 146, L"", kChild | LVS_REPORT | WS_BORDER | WS_TABSTOP, 0},
+        {IDCANCEL, L"BUTTON", 34, 159, 50, 14, L"ОК", kChild | BS_DEFPUSHBUTTON | WS_TABSTOP, 0},
+    };
+    ExpectItems(t, items, std::size(items));
 }
 
 TEST(AboutTemplate, FrameCaptionAndEveryControlInTabOrder) {
-  DialogTemplate t = LoadDialogTemplate(IDD_ABOUTBOX);
-  ASSERT_TRUE(t.found);
-  EXPECT_EQ(337, t.cx);
-  EXPECT_EQ(236, t.cy);
-  EXPECT_EQ(L"О проекте Trelvik", t.caption);
-  EXPECT_EQ(L"MS Shell Dlg", t.fontName);
-  EXPECT_EQ(8, t.pointSize);
-  EXPECT_EQ(static_cast<DWORD>(DS_SETFONT | DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU), t.style);
-  const Expected items[] = {
-      {IDOK, L"BUTTON", 144, 215, 50, 14, L"OK", kChild | BS_PUSHBUTTON | WS_TABSTOP, 0},
-      {IDC_STATIC, L"STATIC", 14, 14, 21, 20, L"", kChild | SS_ICON, 0},
-      {IDC_STATIC, L"STATIC", 42, 14, 114, 8, L"Trelvik, версия 1.2", kText | SS_NOPREFIX, 0},
-      {IDC_STATIC, L"STATIC", 42, 26, 114, 8, L"Trelvik: калькулятор битов", kText, 0},
-      {IDC_STATIC, L"STATIC", 42, 37, 111, 8, L"Trelvik, 2026", kText, 0},
-      {IDC_STATIC, L"STATIC", 42, 47, 20, 8, L"Сайт:", kText, 0},
-      {IDC_ABOUT_SITE, L"STATIC", 67, 47, 75, 8, L"" TRELVIK_SITE_TEXT, kText, 0},
-      {IDC_STATIC, L"STATIC", 159, 47, 22, 8, L"E-mail:", kText, 0},
-      {IDC_ABOUT_MAIL, L"STATIC", 183, 47, 60, 8, L"" TRELVIK_MAIL, kText, 0},
-      {IDC_ABOUT_HELP, L"EDIT", 7, 62, 323, 149, L"",
-       kChild | ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | ES_AUTOHSCROLL | WS_VSCROLL | WS_TABSTOP,
-       WS_EX_STATICEDGE},
-  };
-  ExpectItems(t, items, std::size(items));
-  EXPECT_EQ(IDR_MAINFRAME, t.items[1].textOrdinal);
+    DialogTemplate t = LoadDialogTemplate(IDD_ABOUTBOX);
+    ASSERT_TRUE(t.found);
+    EXPECT_EQ(337, t.cx);
+    EXPECT_EQ(236, t.cy);
+    EXPECT_EQ(L"О проекте Trelvik", t.caption);
+    EXPECT_EQ(L"MS Shell Dlg", t.fontName);
+    EXPECT_EQ(8, t.pointSize);
+    EXPECT_EQ(static_cast<DWORD>(DS_SETFONT | DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU), t.style);
+    const Expected items[] = {
+        {IDOK, L"BUTTON", 144, 215, 50, 14, L"OK", kChild | BS_PUSHBUTTON | WS_TABSTOP, 0},
+        {IDC_STATIC, L"STATIC", 14, 14, 21, 20, L"", kChild | SS_ICON, 0},
+        {IDC_STATIC, L"STATIC", 42, 14, 114, 8, L"Trelvik, версия 1.2", kText | SS_NOPREFIX, 0},
+        {IDC_STATIC, L"STATIC", 42, 26, 114, 8, L"Trelvik: калькулятор битов", kText, 0},
+        {IDC_STATIC, L"STATIC", 42, 37, 111, 8, L"Trelvik, 2026", kText, 0},
+        {IDC_STATIC, L"STATIC", 42, 47, 20, 8, L"Сайт:", kText, 0},
+        {IDC_ABOUT_SITE, L"STATIC", 67, 47, 75, 8, L"" TRELVIK_SITE_TEXT, kText, 0},
+        {IDC_STATIC, L"STATIC", 159, 47, 22, 8, L"E-mail:", kText, 0},
+        {IDC_ABOUT_MAIL, L"STATIC", 183, 47, 60, 8, L"" TRELVIK_MAIL, kText, 0},
+        {IDC_ABOUT_HELP, L"EDIT", 7, 62, 323, 149, L"",
+         kChild | ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | ES_AUTOHSCROLL | WS_VSCROLL | WS_TABSTOP,
+         WS_EX_STATICEDGE},
+    };
+    ExpectItems(t, items, std::size(items));
+    EXPECT_EQ(IDR_MAINFRAME, t.items[1].textOrdinal);
 }
 
 // The shown addresses come from the link targets of the build: the site without scheme and
 // path, the mail address without "mailto:".
 TEST(AboutTemplate, LinkTextsAreTheBareAddresses) {
-  const std::string site = TRELVIK_SITE_URL;
-  EXPECT_NE(std::string::npos, site.find(TRELVIK_SITE_TEXT));
-  EXPECT_EQ(std::string::npos, std::string(TRELVIK_SITE_TEXT).find('/'));
-  EXPECT_EQ(std::string::npos, std::string(TRELVIK_SITE_TEXT).find(':'));
-  EXPECT_EQ(std::string::npos, std::string(TRELVIK_MAIL).find("mailto:"));
+    const std::string site = TRELVIK_SITE_URL;
+    EXPECT_NE(std::string::npos, site.find(TRELVIK_SITE_TEXT));
+    EXPECT_EQ(std::string::npos, std::string(TRELVIK_SITE_TEXT).find('/'));
+    EXPECT_EQ(std::string::npos, std::string(TRELVIK_SITE_TEXT).find(':'));
+    EXPECT_EQ(std::string::npos, std::string(TRELVIK_MAIL).find("mailto:"));
 }
 
 }  // namespace

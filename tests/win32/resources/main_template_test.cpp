@@ -1,7 +1,6 @@
 // The main window's template as compiled into the program: every control, in tab order, with its
 // ID, class, rectangle, text and style bits.
 #include <gtest/gtest.h>
-
 #include <iterator>
 #include <set>
 
@@ -23,12 +22,12 @@ constexpr DWORD kFirstRadio = kChild | BS_AUTORADIOBUTTON | WS_GROUP;
 constexpr DWORD kRadio = kChild | BS_AUTORADIOBUTTON;
 
 struct Expected {
-  int id;
-  const wchar_t* className;
-  int x, y, cx, cy;
-  const wchar_t* text;
-  DWORD style;
-  DWORD exStyle;
+    int id;
+    const wchar_t* className;
+    int x, y, cx, cy;
+    const wchar_t* text;
+    DWORD style;
+    DWORD exStyle;
 };
 
 const Expected kMainControls[] = {
@@ -110,57 +109,57 @@ const Expected kMainControls[] = {
 };
 
 void ExpectControls(const DialogTemplate& t, const Expected* expected, size_t count) {
-  ASSERT_EQ(t.items.size(), count);
-  for (size_t i = 0; i < count; ++i) {
-    const TemplateItem& got = t.items[i];
-    const Expected& want = expected[i];
-    SCOPED_TRACE(testing::Message() << "control #" << i << " (ID " << want.id << ")");
-    EXPECT_EQ(got.id, want.id);
-    EXPECT_EQ(got.className, want.className);
-    EXPECT_EQ(got.x, want.x);
-    EXPECT_EQ(got.y, want.y);
-    EXPECT_EQ(got.cx, want.cx);
-    EXPECT_EQ(got.cy, want.cy);
-    EXPECT_EQ(got.text, want.text);
-    EXPECT_EQ(got.style, want.style) << std::hex << "got 0x" << got.style << " want 0x" << want.style;
-    EXPECT_EQ(got.exStyle, want.exStyle);
-  }
+    ASSERT_EQ(t.items.size(), count);
+    for (size_t i = 0; i < count; ++i) {
+        const TemplateItem& got = t.items[i];
+        const Expected& want = expected[i];
+        SCOPED_TRACE(testing::Message() << "control #" << i << " (ID " << want.id << ")");
+        EXPECT_EQ(got.id, want.id);
+        EXPECT_EQ(got.className, want.className);
+        EXPECT_EQ(got.x, want.x);
+        EXPECT_EQ(got.y, want.y);
+        EXPECT_EQ(got.cx, want.cx);
+        EXPECT_EQ(got.cy, want.cy);
+        EXPECT_EQ(got.text, want.text);
+        EXPECT_EQ(got.style, want.style) << std::hex << "got 0x" << got.style << " want 0x" << want.style;
+        EXPECT_EQ(got.exStyle, want.exStyle);
+    }
 }
 
 TEST(MainTemplate, FrameSizeFontAndStyles) {
-  DialogTemplate t = LoadDialogTemplate(IDD_TRELVIK_DIALOG);
-  ASSERT_TRUE(t.found);
-  EXPECT_EQ(t.cx, 262);
-  EXPECT_EQ(t.cy, 185);
-  EXPECT_EQ(t.fontName, L"MS Shell Dlg");
-  EXPECT_EQ(t.pointSize, 8);
-  EXPECT_EQ(t.caption, L"");
-  EXPECT_EQ(t.style, static_cast<DWORD>(DS_SETFONT | DS_MODALFRAME | DS_CENTER | WS_POPUP | WS_VISIBLE |
-                                        WS_CAPTION | WS_SYSMENU));
-  EXPECT_EQ(t.exStyle, static_cast<DWORD>(WS_EX_APPWINDOW));
-  EXPECT_FALSE(t.style & (WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX));
+    DialogTemplate t = LoadDialogTemplate(IDD_TRELVIK_DIALOG);
+    ASSERT_TRUE(t.found);
+    EXPECT_EQ(t.cx, 262);
+    EXPECT_EQ(t.cy, 185);
+    EXPECT_EQ(t.fontName, L"MS Shell Dlg");
+    EXPECT_EQ(t.pointSize, 8);
+    EXPECT_EQ(t.caption, L"");
+    EXPECT_EQ(t.style, static_cast<DWORD>(DS_SETFONT | DS_MODALFRAME | DS_CENTER | WS_POPUP | WS_VISIBLE | WS_CAPTION |
+                                          WS_SYSMENU));
+    EXPECT_EQ(t.exStyle, static_cast<DWORD>(WS_EX_APPWINDOW));
+    EXPECT_FALSE(t.style & (WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX));
 }
 
 TEST(MainTemplate, EveryControlInTabOrder) {
-  DialogTemplate t = LoadDialogTemplate(IDD_TRELVIK_DIALOG);
-  ASSERT_TRUE(t.found);
-  ExpectControls(t, kMainControls, std::size(kMainControls));
+    DialogTemplate t = LoadDialogTemplate(IDD_TRELVIK_DIALOG);
+    ASSERT_TRUE(t.found);
+    ExpectControls(t, kMainControls, std::size(kMainControls));
 }
 
 TEST(MainTemplate, NoDefaultButtonAndNoDuplicateIds) {
-  DialogTemplate t = LoadDialogTemplate(IDD_TRELVIK_DIALOG);
-  ASSERT_TRUE(t.found);
-  std::set<int> ids;
-  for (const TemplateItem& item : t.items) {
-    if (item.className == L"BUTTON") {
-      EXPECT_NE(item.style & BS_TYPEMASK, static_cast<DWORD>(BS_DEFPUSHBUTTON)) << item.id;
+    DialogTemplate t = LoadDialogTemplate(IDD_TRELVIK_DIALOG);
+    ASSERT_TRUE(t.found);
+    std::set<int> ids;
+    for (const TemplateItem& item : t.items) {
+        if (item.className == L"BUTTON") {
+            EXPECT_NE(item.style & BS_TYPEMASK, static_cast<DWORD>(BS_DEFPUSHBUTTON)) << item.id;
+        }
+        if (item.id != IDC_STATIC) {
+            EXPECT_TRUE(ids.insert(item.id).second) << "duplicate ID " << item.id;
+        }
+        EXPECT_NE(item.id, IDOK);
+        EXPECT_NE(item.id, IDCANCEL);
     }
-    if (item.id != IDC_STATIC) {
-      EXPECT_TRUE(ids.insert(item.id).second) << "duplicate ID " << item.id;
-    }
-    EXPECT_NE(item.id, IDOK);
-    EXPECT_NE(item.id, IDCANCEL);
-  }
 }
 
 const Expected kKeypadControls[] = {
@@ -186,30 +185,30 @@ const Expected kKeypadControls[] = {
 };
 
 TEST(KeypadTemplate, FrameAndEveryControlInTabOrder) {
-  DialogTemplate t = LoadDialogTemplate(IDD_VIRTKEY);
-  ASSERT_TRUE(t.found);
-  EXPECT_EQ(t.cx, 119);
-  EXPECT_EQ(t.cy, 138);
-  EXPECT_EQ(t.caption, L"Dialog");
-  EXPECT_EQ(t.fontName, L"MS Shell Dlg");
-  EXPECT_EQ(t.pointSize, 8);
-  EXPECT_EQ(t.exStyle, 0u);
-  EXPECT_EQ(t.style, static_cast<DWORD>(DS_SETFONT | DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU));
-  ExpectControls(t, kKeypadControls, std::size(kKeypadControls));
+    DialogTemplate t = LoadDialogTemplate(IDD_VIRTKEY);
+    ASSERT_TRUE(t.found);
+    EXPECT_EQ(t.cx, 119);
+    EXPECT_EQ(t.cy, 138);
+    EXPECT_EQ(t.caption, L"Dialog");
+    EXPECT_EQ(t.fontName, L"MS Shell Dlg");
+    EXPECT_EQ(t.pointSize, 8);
+    EXPECT_EQ(t.exStyle, 0u);
+    EXPECT_EQ(t.style, static_cast<DWORD>(DS_SETFONT | DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU));
+    ExpectControls(t, kKeypadControls, std::size(kKeypadControls));
 }
 
 TEST(ProgramResources, IconStringAndManifest) {
-  EXPECT_NE(FindResourceW(nullptr, MAKEINTRESOURCEW(IDR_MAINFRAME), reinterpret_cast<LPCWSTR>(RT_GROUP_ICON)),
-            nullptr);
-  wchar_t text[64] = {};
-  ASSERT_GT(LoadStringW(GetModuleHandleW(nullptr), IDS_ABOUTBOX, text, 64), 0);
-  EXPECT_STREQ(text, L"&О проекте Trelvik...");
-  HRSRC manifest = FindResourceW(nullptr, MAKEINTRESOURCEW(1), reinterpret_cast<LPCWSTR>(RT_MANIFEST));
-  ASSERT_NE(manifest, nullptr);
-  std::string xml(static_cast<const char*>(LockResource(LoadResource(nullptr, manifest))),
-                  SizeofResource(nullptr, manifest));
-  EXPECT_NE(xml.find("level=\"asInvoker\""), std::string::npos);
-  EXPECT_EQ(xml.find("Common-Controls"), std::string::npos);
+    EXPECT_NE(FindResourceW(nullptr, MAKEINTRESOURCEW(IDR_MAINFRAME), reinterpret_cast<LPCWSTR>(RT_GROUP_ICON)),
+              nullptr);
+    wchar_t text[64] = {};
+    ASSERT_GT(LoadStringW(GetModuleHandleW(nullptr), IDS_ABOUTBOX, text, 64), 0);
+    EXPECT_STREQ(text, L"&О проекте Trelvik...");
+    HRSRC manifest = FindResourceW(nullptr, MAKEINTRESOURCEW(1), reinterpret_cast<LPCWSTR>(RT_MANIFEST));
+    ASSERT_NE(manifest, nullptr);
+    std::string xml(static_cast<const char*>(LockResource(LoadResource(nullptr, manifest))),
+                    SizeofResource(nullptr, manifest));
+    EXPECT_NE(xml.find("level=\"asInvoker\""), std::string::npos);
+    EXPECT_EQ(xml.find("Common-Controls"), std::string::npos);
 }
 
 }  // namespace

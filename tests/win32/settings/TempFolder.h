@@ -10,20 +10,20 @@
 namespace settings_test {
 
 class TempFolder {
- public:
-  TempFolder();
-  ~TempFolder();
-  TempFolder(const TempFolder&) = delete;
-  TempFolder& operator=(const TempFolder&) = delete;
+public:
+    TempFolder();
+    ~TempFolder();
+    TempFolder(const TempFolder&) = delete;
+    TempFolder& operator=(const TempFolder&) = delete;
 
-  const std::wstring& Path() const { return m_path; }
-  // Creates the folders of `relative` ('\\'-separated) below this one; returns the full path.
-  std::wstring MakeFolders(const std::wstring& relative) const;
-  // True when the folder and everything in it could be removed.
-  bool Remove();
+    const std::wstring& Path() const { return m_path; }
+    // Creates the folders of `relative` ('\\'-separated) below this one; returns the full path.
+    std::wstring MakeFolders(const std::wstring& relative) const;
+    // True when the folder and everything in it could be removed.
+    bool Remove();
 
- private:
-  std::wstring m_path;
+private:
+    std::wstring m_path;
 };
 
 bool Exists(const std::wstring& path);
