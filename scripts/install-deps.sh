@@ -3,7 +3,7 @@
 # Nothing happens when everything is present already.
 set -euo pipefail
 
-packages=(cmake make g++ googletest libgtest-dev libbenchmark-dev clang libclang-rt-14-dev
+packages=(cmake make g++ googletest libgtest-dev libbenchmark-dev clang libclang-rt-14-dev clang-format
           g++-mingw-w64-i686 wine wine32:i386 wine64 fonts-wine xvfb xauth imagemagick xdotool)
 
 missing=()

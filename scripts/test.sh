@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test: the native build (core and settings logic, with
+# Checks the code format, builds everything and runs every test: the native build (core and settings logic, with
 # AddressSanitizer and UBSan), then the Win32 build under Wine in an own Xvfb display.
 # TRELVIK_BUILD chooses the build folder (default: build/ in the checkout).
 set -euo pipefail
@@ -8,6 +8,9 @@ build=${TRELVIK_BUILD:-$root/build}
 jobs=$(nproc)
 
 "$root/scripts/install-deps.sh"
+
+echo "== code format"
+"$root/scripts/check-format.sh"
 
 echo "== native build"
 cmake -S "$root" -B "$build/native" -DCMAKE_BUILD_TYPE=Debug -DTRELVIK_SANITIZE=ON >/dev/null
