@@ -763,9 +763,10 @@ TEST(RandomUse, EveryActionKeepsTheRowsAsTheModelSays) {
     ASSERT_TRUE(program.BringToFront());
     ASSERT_TRUE(run.Check());
 
-    // The first use of each dialog, menu and message box fills the system's caches (icons,
-    // fonts, brushes): the count that use must not raise is taken once every kind of action has
-    // run.
+    // The first use of each dialog, menu and message box, and of rarer paths through them, fills
+    // the system's caches (icons, fonts, brushes): the count rises in a few steps early on and
+    // then stays. A leak grows with use instead, so the count taken once every kind of action has
+    // run and half the run is done must still hold at the end.
     auto objects = [&] {
         guitest::Pump(200);
         return soak::ReadProcessObjects(program.Process(), program.ProcessId());
@@ -774,7 +775,7 @@ TEST(RandomUse, EveryActionKeepsTheRowsAsTheModelSays) {
     unsigned long warmStep = 0;
     for (unsigned long step = 1; step <= actions; ++step) {
         if (!run.Step(static_cast<int>(step))) break;
-        if (!warmStep && run.EveryKindSeen()) {
+        if (!warmStep && run.EveryKindSeen() && step >= actions / 2) {
             warm = objects();
             warmStep = step;
         }
@@ -785,8 +786,8 @@ TEST(RandomUse, EveryActionKeepsTheRowsAsTheModelSays) {
     ASSERT_FALSE(::testing::Test::HasFailure()) << "replay with: scripts/soak.sh " << actions << " " << seed;
 
     const soak::ProcessObjects end = objects();
-    std::printf("%lu actions (seed %lu):\n  every kind of action done at step %lu: %s\n  end: %s\n", actions, seed,
-                warmStep, warmStep ? warm.Describe().c_str() : "-", end.Describe().c_str());
+    std::printf("%lu actions (seed %lu):\n  step %lu (every kind of action done, half the run): %s\n  end: %s\n",
+                actions, seed, warmStep, warmStep ? warm.Describe().c_str() : "-", end.Describe().c_str());
     ASSERT_NE(0u, warmStep) << "too few actions to see every kind";
     ASSERT_NE(-1, end.gdiObjects) << "the GDI handle table is not readable";
     // A couple of short-lived objects (a caret, a tooltip's brush) come and go; a leak in any
