@@ -30,7 +30,7 @@ static_assert(sizeof(GdiHandleEntry) == 24, "the table's entry layout");
 constexpr size_t kGdiHandleCount = 0x10000;
 constexpr size_t kPebGdiTableOffset = 0x94;  // 32-bit process environment block
 
-int CountGdiObjects(HANDLE process, DWORD processId) {
+int CountGdiObjects(HANDLE process, DWORD processId, std::array<int, 256>* byType) {
     using QueryProcess = NTSTATUS(NTAPI*)(HANDLE, PROCESSINFOCLASS, PVOID, ULONG, PULONG);
     auto query = reinterpret_cast<QueryProcess>(
         reinterpret_cast<void*>(::GetProcAddress(::GetModuleHandleW(L"ntdll.dll"), "NtQueryInformationProcess")));
@@ -52,7 +52,10 @@ int CountGdiObjects(HANDLE process, DWORD processId) {
     }
     int count = 0;
     for (const GdiHandleEntry& entry : entries) {
-        if (entry.type != 0 && (entry.processId == 0 || entry.processId == (processId & 0xFFFF))) ++count;
+        if (entry.type != 0 && (entry.processId == 0 || entry.processId == (processId & 0xFFFF))) {
+            ++count;
+            ++(*byType)[entry.type];
+        }
     }
     return count;
 }
@@ -81,7 +84,7 @@ BOOL CALLBACK CountTopLevel(HWND hwnd, LPARAM lParam) {
 
 ProcessObjects ReadProcessObjects(HANDLE process, DWORD processId) {
     ProcessObjects objects;
-    objects.gdiObjects = CountGdiObjects(process, processId);
+    objects.gdiObjects = CountGdiObjects(process, processId, &objects.gdiByType);
     WindowCount windows = {processId, 0};
     ::EnumWindows(CountTopLevel, reinterpret_cast<LPARAM>(&windows));
     objects.windows = windows.count;
@@ -92,8 +95,12 @@ ProcessObjects ReadProcessObjects(HANDLE process, DWORD processId) {
 }
 
 std::string ProcessObjects::Describe() const {
-    return "GDI objects " + std::to_string(gdiObjects) + ", windows " + std::to_string(windows) + ", working set " +
-           std::to_string(workingSet / 1024) + " KB";
+    std::string types;
+    for (size_t type = 1; type < gdiByType.size(); ++type) {
+        if (gdiByType[type]) types += " " + std::to_string(type) + ":" + std::to_string(gdiByType[type]);
+    }
+    return "GDI objects " + std::to_string(gdiObjects) + " (by type" + types + "), windows " + std::to_string(windows) +
+           ", working set " + std::to_string(workingSet / 1024) + " KB";
 }
 
 }  // namespace soak

@@ -790,9 +790,13 @@ TEST(RandomUse, EveryActionKeepsTheRowsAsTheModelSays) {
                 actions, seed, warmStep, warmStep ? warm.Describe().c_str() : "-", end.Describe().c_str());
     ASSERT_NE(0u, warmStep) << "too few actions to see every kind";
     ASSERT_NE(-1, end.gdiObjects) << "the GDI handle table is not readable";
-    // A couple of short-lived objects (a caret, a tooltip's brush) come and go; a leak in any
-    // action grows with the number of times it runs.
-    EXPECT_LE(end.gdiObjects, warm.gdiObjects + 2) << "GDI objects grew";
+    // No kind of GDI object may grow, but bitmaps a little: the system loads a shared cursor or
+    // icon the first time its shape is used and keeps it (two bitmaps each), and a focused edit's
+    // caret bitmap comes and goes. A leak grows with the number of times its action runs.
+    for (size_t type = 1; type < end.gdiByType.size(); ++type) {
+        const int allowed = warm.gdiByType[type] + (type == soak::kGdiBitmapType ? 6 : 0);
+        EXPECT_LE(end.gdiByType[type], allowed) << "GDI objects of type " << type << " grew";
+    }
     EXPECT_LE(end.windows, warm.windows) << "windows grew";
     if (warm.workingSet) {
         std::printf("  working set: %+.1f %%\n",
