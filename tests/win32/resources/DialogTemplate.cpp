@@ -1,6 +1,7 @@
 #include "DialogTemplate.h"
 
 #include <cwctype>
+#include <gtest/gtest.h>
 
 namespace {
 
@@ -109,4 +110,22 @@ DialogTemplate LoadDialogTemplate(int resourceId) {
     }
     t.found = true;
     return t;
+}
+
+void ExpectControls(const DialogTemplate& t, const std::vector<ExpectedControl>& expected) {
+    ASSERT_EQ(expected.size(), t.items.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        const TemplateItem& got = t.items[i];
+        const ExpectedControl& want = expected[i];
+        SCOPED_TRACE(testing::Message() << "control #" << i << " (ID " << want.id << ")");
+        EXPECT_EQ(want.id, got.id);
+        EXPECT_EQ(want.className, got.className);
+        EXPECT_EQ(want.x, got.x);
+        EXPECT_EQ(want.y, got.y);
+        EXPECT_EQ(want.cx, got.cx);
+        EXPECT_EQ(want.cy, got.cy);
+        EXPECT_EQ(want.text, got.text);
+        EXPECT_EQ(want.style, got.style) << std::hex << "got 0x" << got.style << " want 0x" << want.style;
+        EXPECT_EQ(want.exStyle, got.exStyle);
+    }
 }

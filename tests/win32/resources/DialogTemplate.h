@@ -31,3 +31,16 @@ struct DialogTemplate {
 };
 
 DialogTemplate LoadDialogTemplate(int resourceId);
+
+// One control as a template should hold it, in tab order.
+struct ExpectedControl {
+    int id;
+    std::wstring className;
+    int x, y, cx, cy;
+    std::wstring text;
+    DWORD style;
+    DWORD exStyle = 0;
+};
+
+// Every control of `t`, in order, against `expected` (a test failure names the control).
+void ExpectControls(const DialogTemplate& t, const std::vector<ExpectedControl>& expected);

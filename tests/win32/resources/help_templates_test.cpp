@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "LinkTargets.h"
 #include "res/resource.h"
@@ -17,33 +18,6 @@ namespace {
 constexpr DWORD kChild = WS_CHILD | WS_VISIBLE;
 constexpr DWORD kText = kChild | SS_LEFT;
 
-struct Expected {
-    int id;
-    const wchar_t* className;
-    int x, y, cx, cy;
-    const wchar_t* text;
-    DWORD style;
-    DWORD exStyle;
-};
-
-void ExpectItems(const DialogTemplate& t, const Expected* expected, size_t count) {
-    ASSERT_EQ(count, t.items.size());
-    for (size_t i = 0; i < count; ++i) {
-        const TemplateItem& got = t.items[i];
-        const Expected& want = expected[i];
-        SCOPED_TRACE(testing::Message() << "control #" << i << " (ID " << want.id << ")");
-        EXPECT_EQ(want.id, got.id);
-        EXPECT_EQ(want.className, got.className);
-        EXPECT_EQ(want.x, got.x);
-        EXPECT_EQ(want.y, got.y);
-        EXPECT_EQ(want.cx, got.cx);
-        EXPECT_EQ(want.cy, got.cy);
-        EXPECT_EQ(want.text, got.text);
-        EXPECT_EQ(want.style, got.style) << std::hex << "got 0x" << got.style << " want 0x" << want.style;
-        EXPECT_EQ(want.exStyle, got.exStyle);
-    }
-}
-
 TEST(CodeTableTemplate, NoCaptionAListAndOneButtonThatCancels) {
     DialogTemplate t = LoadDialogTemplate(IDD_KEYCODE);
     ASSERT_TRUE(t.found);
@@ -52,11 +26,11 @@ TEST(CodeTableTemplate, NoCaptionAListAndOneButtonThatCancels) {
     EXPECT_EQ(L"MS Shell Dlg", t.fontName);
     EXPECT_EQ(8, t.pointSize);
     EXPECT_EQ(static_cast<DWORD>(DS_SETFONT | DS_MODALFRAME | WS_POPUP), t.style);
-    const Expected items[] = {
+    const std::vector<ExpectedControl> items = {
         {IDC_KEYCODE_LIST, L"SYSLISTVIEW32", 7, 7, 101, 146, L"", kChild | LVS_REPORT | WS_BORDER | WS_TABSTOP, 0},
         {IDCANCEL, L"BUTTON", 34, 159, 50, 14, L"ОК", kChild | BS_DEFPUSHBUTTON | WS_TABSTOP, 0},
     };
-    ExpectItems(t, items, std::size(items));
+    ExpectControls(t, items);
 }
 
 TEST(AboutTemplate, FrameCaptionAndEveryControlInTabOrder) {
@@ -68,7 +42,7 @@ TEST(AboutTemplate, FrameCaptionAndEveryControlInTabOrder) {
     EXPECT_EQ(L"MS Shell Dlg", t.fontName);
     EXPECT_EQ(8, t.pointSize);
     EXPECT_EQ(static_cast<DWORD>(DS_SETFONT | DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU), t.style);
-    const Expected items[] = {
+    const std::vector<ExpectedControl> items = {
         {IDOK, L"BUTTON", 144, 215, 50, 14, L"OK", kChild | BS_PUSHBUTTON | WS_TABSTOP, 0},
         {IDC_STATIC, L"STATIC", 14, 14, 21, 20, L"", kChild | SS_ICON, 0},
         {IDC_STATIC, L"STATIC", 42, 14, 114, 8, L"Trelvik, версия 1.2", kText | SS_NOPREFIX, 0},
@@ -82,7 +56,7 @@ TEST(AboutTemplate, FrameCaptionAndEveryControlInTabOrder) {
          kChild | ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL | ES_AUTOHSCROLL | WS_VSCROLL | WS_TABSTOP,
          WS_EX_STATICEDGE},
     };
-    ExpectItems(t, items, std::size(items));
+    ExpectControls(t, items);
     EXPECT_EQ(IDR_MAINFRAME, t.items[1].textOrdinal);
 }
 

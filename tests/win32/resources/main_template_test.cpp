@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <iterator>
 #include <set>
+#include <vector>
 
 #include "res/resource.h"
 #include "win32/resources/DialogTemplate.h"
@@ -21,16 +22,7 @@ constexpr DWORD kGroupBox = kChild | BS_GROUPBOX;
 constexpr DWORD kFirstRadio = kChild | BS_AUTORADIOBUTTON | WS_GROUP;
 constexpr DWORD kRadio = kChild | BS_AUTORADIOBUTTON;
 
-struct Expected {
-    int id;
-    const wchar_t* className;
-    int x, y, cx, cy;
-    const wchar_t* text;
-    DWORD style;
-    DWORD exStyle;
-};
-
-const Expected kMainControls[] = {
+const std::vector<ExpectedControl> kMainControls = {
     {IDC_STATIC, L"STATIC", 12, 7, 16, 8, L"Бит:", kLabel, 0},
     {IDC_LABEL_BIN, L"STATIC", 80, 7, 12, 8, L"BIN", kLabel, 0},
     {IDC_LABEL_HEX, L"STATIC", 153, 7, 14, 8, L"HEX", kLabel, 0},
@@ -108,24 +100,6 @@ const Expected kMainControls[] = {
     {1121, L"BUTTON", 235, 149, 13, 11, L"/", kPush, 0},
 };
 
-void ExpectControls(const DialogTemplate& t, const Expected* expected, size_t count) {
-    ASSERT_EQ(t.items.size(), count);
-    for (size_t i = 0; i < count; ++i) {
-        const TemplateItem& got = t.items[i];
-        const Expected& want = expected[i];
-        SCOPED_TRACE(testing::Message() << "control #" << i << " (ID " << want.id << ")");
-        EXPECT_EQ(got.id, want.id);
-        EXPECT_EQ(got.className, want.className);
-        EXPECT_EQ(got.x, want.x);
-        EXPECT_EQ(got.y, want.y);
-        EXPECT_EQ(got.cx, want.cx);
-        EXPECT_EQ(got.cy, want.cy);
-        EXPECT_EQ(got.text, want.text);
-        EXPECT_EQ(got.style, want.style) << std::hex << "got 0x" << got.style << " want 0x" << want.style;
-        EXPECT_EQ(got.exStyle, want.exStyle);
-    }
-}
-
 TEST(MainTemplate, FrameSizeFontAndStyles) {
     DialogTemplate t = LoadDialogTemplate(IDD_TRELVIK_DIALOG);
     ASSERT_TRUE(t.found);
@@ -143,7 +117,7 @@ TEST(MainTemplate, FrameSizeFontAndStyles) {
 TEST(MainTemplate, EveryControlInTabOrder) {
     DialogTemplate t = LoadDialogTemplate(IDD_TRELVIK_DIALOG);
     ASSERT_TRUE(t.found);
-    ExpectControls(t, kMainControls, std::size(kMainControls));
+    ExpectControls(t, kMainControls);
 }
 
 TEST(MainTemplate, NoDefaultButtonAndNoDuplicateIds) {
@@ -162,7 +136,7 @@ TEST(MainTemplate, NoDefaultButtonAndNoDuplicateIds) {
     }
 }
 
-const Expected kKeypadControls[] = {
+const std::vector<ExpectedControl> kKeypadControls = {
     {1028, L"EDIT", 23, 7, 72, 14, L"", kChild | ES_CENTER | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 0},
     {1029, L"BUTTON", 7, 26, 20, 14, L"1", kPush, 0},
     {1030, L"BUTTON", 37, 26, 20, 14, L"2", kPush, 0},
@@ -194,7 +168,7 @@ TEST(KeypadTemplate, FrameAndEveryControlInTabOrder) {
     EXPECT_EQ(t.pointSize, 8);
     EXPECT_EQ(t.exStyle, 0u);
     EXPECT_EQ(t.style, static_cast<DWORD>(DS_SETFONT | DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU));
-    ExpectControls(t, kKeypadControls, std::size(kKeypadControls));
+    ExpectControls(t, kKeypadControls);
 }
 
 TEST(ProgramResources, IconStringAndManifest) {

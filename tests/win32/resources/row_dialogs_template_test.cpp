@@ -17,32 +17,6 @@ constexpr DWORD kPush = kChild | BS_PUSHBUTTON | WS_TABSTOP;
 constexpr DWORD kBitLabel = kChild | SS_CENTER | WS_GROUP;
 constexpr DWORD kBitCheck = kChild | BS_AUTOCHECKBOX | WS_TABSTOP;
 
-struct Expected {
-    int id;
-    std::wstring className;
-    int x, y, cx, cy;
-    std::wstring text;
-    DWORD style;
-};
-
-void ExpectControls(const DialogTemplate& t, const std::vector<Expected>& expected) {
-    ASSERT_EQ(t.items.size(), expected.size());
-    for (size_t i = 0; i < expected.size(); ++i) {
-        const TemplateItem& got = t.items[i];
-        const Expected& want = expected[i];
-        SCOPED_TRACE(testing::Message() << "control #" << i << " (ID " << want.id << ")");
-        EXPECT_EQ(got.id, want.id);
-        EXPECT_EQ(got.className, want.className);
-        EXPECT_EQ(got.x, want.x);
-        EXPECT_EQ(got.y, want.y);
-        EXPECT_EQ(got.cx, want.cx);
-        EXPECT_EQ(got.cy, want.cy);
-        EXPECT_EQ(got.text, want.text);
-        EXPECT_EQ(got.style, want.style) << std::hex << "got 0x" << got.style << " want 0x" << want.style;
-        EXPECT_EQ(got.exStyle, 0u);
-    }
-}
-
 void ExpectNoDefaultButton(const DialogTemplate& t) {
     for (const TemplateItem& item : t.items) {
         if (item.className == L"BUTTON") {
@@ -94,18 +68,18 @@ TEST(BitEditorTemplate, TheDialogsTablesHoldTheProgramsIds) {
 
 // Labels at 0, 9, 19, 27, 37, 46, 55, 63 from each group's origin, boxes every 9 units; bit 0's
 // label and box sit one unit further right than the rule gives.
-Expected Label(int p) {
+ExpectedControl Label(int p) {
     static constexpr int kOffsets[8] = {0, 9, 19, 27, 37, 46, 55, 63};
     const int x = 7 + 75 * (p / 8) + kOffsets[p % 8] + (p == 63 ? 1 : 0);
     return {kLabelIds[p], L"STATIC", x, 7, 8, 8, std::wstring(1, static_cast<wchar_t>(L'7' - p % 8)), kBitLabel};
 }
 
-Expected Check(int p) {
+ExpectedControl Check(int p) {
     const int x = 7 + 75 * (p / 8) + 9 * (p % 8) + (p == 63 ? 1 : 0);
     return {kCheckIds[p], L"BUTTON", x, 16, 8, 10, L"", kBitCheck};
 }
 
-void AddGroup(std::vector<Expected>& list, int group, bool firstLabelPlaced) {
+void AddGroup(std::vector<ExpectedControl>& list, int group, bool firstLabelPlaced) {
     for (int p = 8 * group + (firstLabelPlaced ? 1 : 0); p < 8 * group + 8; ++p) list.push_back(Label(p));
     for (int p = 8 * group; p < 8 * group + 8; ++p) list.push_back(Check(p));
 }
@@ -121,7 +95,7 @@ TEST(BitEditorTemplate, FrameAndEveryControlInTabOrder) {
     EXPECT_EQ(t.exStyle, 0u);
     EXPECT_EQ(t.style, static_cast<DWORD>(DS_SETFONT | DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU));
 
-    std::vector<Expected> expected = {Label(0), {IDCANCEL, L"BUTTON", 69, 33, 50, 14, L"Отмена", kPush}};
+    std::vector<ExpectedControl> expected = {Label(0), {IDCANCEL, L"BUTTON", 69, 33, 50, 14, L"Отмена", kPush}};
     for (int group = 0; group < 4; ++group) AddGroup(expected, group, group == 0);
     expected.push_back({1103, L"BUTTON", 7, 33, 50, 14, L"Сохранить", kPush});
     expected.push_back(Label(32));
