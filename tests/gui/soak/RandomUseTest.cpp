@@ -625,8 +625,10 @@ private:
         if (item == 3) {
             guitest::PressKey(VK_ESCAPE);
         } else {
-            // Home first: the popup opens under the pointer, which may already have selected an
-            // item.
+            // The popup opens under the pointer, whose position may select an item at any moment:
+            // the pointer goes off the popup first (which leaves no item selected), then Home
+            // selects the first item.
+            guitest::MoveCursor(POINT{0, 0});
             guitest::PressKey(VK_HOME);
             for (int i = 0; i < item; ++i) guitest::PressKey(VK_DOWN);
             guitest::PressKey(VK_RETURN);
