@@ -625,13 +625,13 @@ private:
         if (item == 3) {
             guitest::PressKey(VK_ESCAPE);
         } else {
-            // The popup opens under the pointer, whose position may select an item at any moment:
-            // the pointer goes off the popup first (which leaves no item selected), then Home
-            // selects the first item.
-            guitest::MoveCursor(POINT{0, 0});
-            guitest::PressKey(VK_HOME);
-            for (int i = 0; i < item; ++i) guitest::PressKey(VK_DOWN);
-            guitest::PressKey(VK_RETURN);
+            // Clicked, as the window tests of the popup do: chosen with the keys, the pointer
+            // under the new popup may select an item of its own between them. The three items
+            // share the client area evenly.
+            RECT client = {};
+            ::GetClientRect(menu, &client);
+            const int itemHeight = (client.bottom - client.top) / 3;
+            guitest::ClickClient(menu, POINT{(client.right - client.left) / 2, itemHeight * item + itemHeight / 2});
         }
         guitest::WaitForWindowGone(menu);
         const uint64_t mask = soak::Mask(model.width[row]);
