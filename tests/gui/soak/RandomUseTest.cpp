@@ -289,26 +289,6 @@ private:
         m_lastClickTime = ::GetTickCount();
     }
 
-    // Now and then Wine does not take a SetCursorPos while a popup menu holds the pointer; a move
-    // given as input always arrives.
-    void ClickOnPopup(POINT at) {
-        auto there = [&] {
-            POINT now = {};
-            return ::GetCursorPos(&now) && now.x == at.x && now.y == at.y;
-        };
-        ::SetCursorPos(at.x, at.y);
-        if (!guitest::WaitUntil(there, 1000)) {
-            INPUT move = {};
-            move.type = INPUT_MOUSE;
-            move.mi.dx = static_cast<LONG>(at.x * 65535LL / (::GetSystemMetrics(SM_CXSCREEN) - 1));
-            move.mi.dy = static_cast<LONG>(at.y * 65535LL / (::GetSystemMetrics(SM_CYSCREEN) - 1));
-            move.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
-            ::SendInput(1, &move, sizeof move);
-            if (!guitest::WaitUntil(there, 2000)) ADD_FAILURE() << Where() << ": the pointer did not reach the item";
-        }
-        guitest::ClickAt(at);
-    }
-
     void Focus(HWND control) {
         guitest::FocusControl(control);
         if (!guitest::WaitUntil([&] { return m_program.Focused() == control; }, 3000)) {
@@ -653,7 +633,7 @@ private:
             const int itemHeight = (client.bottom - client.top) / 3;
             POINT at = {(client.right - client.left) / 2, itemHeight * item + itemHeight / 2};
             ::ClientToScreen(menu, &at);
-            ClickOnPopup(at);
+            guitest::ClickAt(at);
         }
         guitest::WaitForWindowGone(menu);
         const uint64_t mask = soak::Mask(model.width[row]);

@@ -167,14 +167,24 @@ void WaitForUiIdle() {
     if (!WaitUntil([&] { return g_ticks - start >= 2; })) ADD_FAILURE() << "the UI thread did not get idle";
 }
 
+// Now and then Wine does not take a SetCursorPos while a popup menu holds the pointer; a move given
+// as input always arrives.
 bool MoveCursor(POINT screen) {
+    auto reached = [&] {
+        POINT now;
+        return ::GetCursorPos(&now) && now.x == screen.x && now.y == screen.y;
+    };
     ::SetCursorPos(screen.x, screen.y);
-    const bool there = WaitUntil(
-        [&] {
-            POINT now;
-            return ::GetCursorPos(&now) && now.x == screen.x && now.y == screen.y;
-        },
-        2000);
+    bool there = WaitUntil(reached, 1000);
+    if (!there) {
+        INPUT move = {};
+        move.type = INPUT_MOUSE;
+        move.mi.dx = static_cast<LONG>(screen.x * 65535LL / (::GetSystemMetrics(SM_CXSCREEN) - 1));
+        move.mi.dy = static_cast<LONG>(screen.y * 65535LL / (::GetSystemMetrics(SM_CYSCREEN) - 1));
+        move.mi.dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE;
+        ::SendInput(1, &move, sizeof move);
+        there = WaitUntil(reached, 2000);
+    }
     if (!there) ADD_FAILURE() << "the cursor did not reach " << screen.x << "," << screen.y;
     return there;
 }
