@@ -6,7 +6,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${TRELVIK_BUILD:-$root/build}
-jobs=$(nproc)
+jobs=${TRELVIK_JOBS:-$(nproc)}
 
 "$root/scripts/install-deps.sh"
 cmake -S "$root" -B "$build/bench" -DCMAKE_BUILD_TYPE=Release >/dev/null

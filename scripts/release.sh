@@ -8,7 +8,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${TRELVIK_BUILD:-$root/build}
-jobs=$(nproc)
+jobs=${TRELVIK_JOBS:-$(nproc)}
 release="$build/release"
 
 "$root/scripts/install-deps.sh"

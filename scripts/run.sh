@@ -20,7 +20,7 @@ esac
 "$root/scripts/install-deps.sh"
 cmake -S "$root" -B "$build/win32" -DCMAKE_BUILD_TYPE=Release \
       -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-i686.cmake" >/dev/null
-cmake --build "$build/win32" --target trelvik -j"$(nproc)"
+cmake --build "$build/win32" --target trelvik -j"${TRELVIK_JOBS:-$(nproc)}"
 
 source "$root/scripts/wine-env.sh" "$build"
 ensure_wine_prefix

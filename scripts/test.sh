@@ -5,7 +5,7 @@
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${TRELVIK_BUILD:-$root/build}
-jobs=$(nproc)
+jobs=${TRELVIK_JOBS:-$(nproc)}
 
 "$root/scripts/install-deps.sh"
 

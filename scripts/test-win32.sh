@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Builds the Win32 program and its tests and runs the Win32 tests under Wine in an own Xvfb
+# display, one at a time: scripts/test-win32.sh [ctest arguments], e.g. -R gui_mainwindow.
+# The test command runs the same suite; this is the quick way to run a part of it.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+build=${TRELVIK_BUILD:-$root/build}
+
+"$root/scripts/install-deps.sh"
+cmake -S "$root" -B "$build/win32" -DCMAKE_BUILD_TYPE=Release \
+      -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-i686.cmake" >/dev/null
+cmake --build "$build/win32" -j"${TRELVIK_JOBS:-$(nproc)}"
+
+source "$root/scripts/wine-env.sh" "$build"
+ensure_wine_prefix
+start_xvfb
+trap 'stop_wine_server; stop_xvfb' EXIT
+start_wine_server
+# One at a time: the window tests move the real mouse and keyboard focus of the display.
+cd "$build/win32" && ctest --output-on-failure -j1 "$@"
