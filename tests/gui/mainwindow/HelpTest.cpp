@@ -97,28 +97,30 @@ bool CloseProgram(Program& program) {
 TEST(MainWindowHelp, FirstStartOpensAboutOnceAfterTwoSeconds) {
     Program program;
     program.AllowFirstRunHelp();
+    // The timer starts while the window is made, so the two seconds are counted from the start of
+    // the process; how soon after them the window shows depends on the machine's load alone.
+    const DWORD started = ::GetTickCount();
     ASSERT_TRUE(program.Start());
-    const DWORD appeared = ::GetTickCount();
-    // Marked before it shows, and not at once.
+    // Marked before it shows (while the window is made), and not at once.
     EXPECT_EQ("1", guitest::IniValue(program.ReadSettings(), "Main", "Help").value_or("missing"));
     EXPECT_FALSE(program.FindDialog(kAboutCaption));
 
-    HWND about = program.WaitForDialog(kAboutCaption, 6000);
+    HWND about = program.WaitForDialog(kAboutCaption, 2000 + guitest::kTimeoutMs);
     ASSERT_TRUE(about);
-    const DWORD elapsed = ::GetTickCount() - appeared;
-    EXPECT_GE(elapsed, 1700u);
-    EXPECT_LE(elapsed, 4000u);
+    // The tick count moves in steps of up to 16 ms.
+    EXPECT_GE(::GetTickCount() - started, 2000u - 16u);
     ExpectModalOverMain(program, about);
     CloseAndWait(about);
     EXPECT_TRUE(guitest::WaitUntil([&] { return ::IsWindowEnabled(program.Window()) != FALSE; }));
 
-    // Once only.
-    guitest::Pump(2500);
+    // Once only: a timer left running would open it again 2 s later.
+    guitest::Pump(3000);
     EXPECT_TRUE(VisibleWindows(program, L"#32770", kAboutCaption).empty());
     ASSERT_TRUE(CloseProgram(program));
 
     ASSERT_TRUE(program.Start());
-    guitest::Pump(2700);
+    // A first-run help would open 2 s after the start; a second more covers a late timer.
+    guitest::Pump(3000);
     EXPECT_FALSE(program.FindDialog(kAboutCaption));
     EXPECT_TRUE(CloseProgram(program));
 }
@@ -132,7 +134,8 @@ TEST(MainWindowHelp, ClosingBeforeTheHelpShowsStillEndsTheFirstRun) {
     EXPECT_EQ("1", guitest::IniValue(program.ReadSettings(), "Main", "Help").value_or("missing"));
 
     ASSERT_TRUE(program.Start());
-    guitest::Pump(2700);
+    // A first-run help would open 2 s after the start; a second more covers a late timer.
+    guitest::Pump(3000);
     EXPECT_FALSE(program.FindDialog(kAboutCaption));
     EXPECT_TRUE(CloseProgram(program));
 }
@@ -151,7 +154,8 @@ TEST(MainWindowHelp, F1AndTheMenuItemOpenAbout) {
     ExpectModalOverMain(program, about);
     ASSERT_TRUE(guitest::WaitUntil([&] { return guitest::FocusedWindow(about) == ::GetDlgItem(about, IDOK); }));
     guitest::PressKey(VK_F1);
-    guitest::Pump(700);
+    // A second copy would open as the key is handled, in far less than this even on a busy machine.
+    guitest::Pump(1500);
     EXPECT_EQ(1u, VisibleWindows(program, L"#32770", kAboutCaption).size());
     guitest::PressKey(VK_RETURN);
     ASSERT_TRUE(guitest::WaitForWindowGone(about));
@@ -195,7 +199,8 @@ TEST(MainWindowHelp, AboutShowsTheHelpTextAndTheLinks) {
     guitest::TypeText(L"x");
     guitest::PressKey(VK_BACK);
     guitest::PressKey(VK_DELETE);
-    guitest::Pump(300);
+    // Typing would change the text as each key is handled: a second covers a busy machine.
+    guitest::Pump(1000);
     EXPECT_EQ(expected, guitest::SentText(help));
 
     // The links show the bare addresses; their targets are the hyperlink tests' business.
@@ -248,6 +253,8 @@ bool SystemMenuIcon(HWND window, POINT* at) {
     return false;
 }
 
+int CheckMarkPixels(HWND menu);
+
 // Opens the system menu with a click on the icon and selects its last item, "Виртуальная
 // клавиатура", with the Up key (the selection wraps round). Returns the menu window. A second
 // click on the icon within the double-click time would close the window: it waits that out first.
@@ -270,12 +277,15 @@ HWND OpenMenuAtKeypadItem(Program& program) {
         return nullptr;
     }
     guitest::PressKey(VK_UP);
-    guitest::Pump(300);
+    if (!guitest::WaitUntil([&] { return CheckMarkPixels(menu) >= 0; })) {
+        ADD_FAILURE() << "no item of the menu is selected";
+        return nullptr;
+    }
     return menu;
 }
 
 // The selected item is the band of rows drawn mostly in the highlight colour; its check mark,
-// left of the text, is the only thing drawn in the band's left margin.
+// left of the text, is the only thing drawn in the band's left margin. -1 while none is selected.
 int CheckMarkPixels(HWND menu) {
     RECT rect;
     ::GetWindowRect(menu, &rect);
@@ -295,10 +305,7 @@ int CheckMarkPixels(HWND menu) {
             break;
         }
     }
-    if (top < 0) {
-        ADD_FAILURE() << "no item of the menu is selected";
-        return -1;
-    }
+    if (top < 0) return -1;
     int left = 0;
     while (left < pixels.Width() && pixels.At(left, (top + bottom) / 2) != highlight) ++left;
     const RECT margin = {left, top, left + ::GetSystemMetrics(SM_CXMENUCHECK), bottom};
@@ -309,11 +316,10 @@ void ExpectCheckMark(Program& program, bool checked) {
     SCOPED_TRACE(checked ? "checked" : "not checked");
     HWND menu = OpenMenuAtKeypadItem(program);
     ASSERT_TRUE(menu);
-    const int marks = CheckMarkPixels(menu);
     if (checked) {
-        EXPECT_GT(marks, 5);
+        EXPECT_TRUE(guitest::WaitUntil([&] { return CheckMarkPixels(menu) > 5; })) << CheckMarkPixels(menu);
     } else {
-        EXPECT_EQ(0, marks);
+        EXPECT_EQ(0, CheckMarkPixels(menu));
     }
     guitest::PressKey(VK_ESCAPE);
     guitest::WaitForWindowGone(menu);
@@ -337,15 +343,12 @@ void ExpectKeypadOnClick(Program& program, bool opens) {
         CloseAndWait(keypad, IDCANCEL);
     } else {
         ASSERT_TRUE(program.WaitForFocus(IDC_HEX1));
-        guitest::Pump(300);
+        // The keypad would open as the click is handled, with the focus: a second covers a busy machine.
+        guitest::Pump(1000);
         EXPECT_FALSE(program.FindDialog(kKeypadCaption));
     }
     // The next click on the box must not be a double click.
     guitest::Pump(::GetDoubleClickTime() + 50);
-}
-
-std::string VirtKey(const Program& program) {
-    return guitest::IniValue(program.ReadSettings(), "Main", "VirtKey").value_or("missing");
 }
 
 TEST(MainWindowHelp, KeypadItemTogglesItsCheckMarkTheSettingAndTheBoxes) {
@@ -356,18 +359,18 @@ TEST(MainWindowHelp, KeypadItemTogglesItsCheckMarkTheSettingAndTheBoxes) {
     ExpectKeypadOnClick(program, false);
 
     ToggleKeypadItem(program);
-    EXPECT_EQ("1", VirtKey(program));
+    EXPECT_TRUE(program.WaitForSetting("Main", "VirtKey", "1"));
     ExpectCheckMark(program, true);
     ExpectKeypadOnClick(program, true);
 
     ToggleKeypadItem(program);
-    EXPECT_EQ("0", VirtKey(program));
+    EXPECT_TRUE(program.WaitForSetting("Main", "VirtKey", "0"));
     ExpectCheckMark(program, false);
     ExpectKeypadOnClick(program, false);
 
     // Left on, it is on at the next start.
     ToggleKeypadItem(program);
-    EXPECT_EQ("1", VirtKey(program));
+    EXPECT_TRUE(program.WaitForSetting("Main", "VirtKey", "1"));
     ASSERT_TRUE(CloseProgram(program));
     ASSERT_TRUE(program.Start());
     ASSERT_TRUE(program.BringToFront());

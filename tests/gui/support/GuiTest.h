@@ -29,7 +29,8 @@
 
 namespace guitest {
 
-constexpr DWORD kTimeoutMs = 5000;
+// Long enough for a busy two-core machine; every wait returns as soon as its state holds.
+constexpr DWORD kTimeoutMs = 10000;
 
 // --- waiting -------------------------------------------------------------------------------
 // Dispatches the calling thread's pending messages, for at least `ms` milliseconds.

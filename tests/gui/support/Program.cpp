@@ -162,6 +162,22 @@ std::string Program::ReadSettings() const {
     return text;
 }
 
+bool Program::WaitForSetting(const std::string& section, const std::string& key, const std::string& expected,
+                             DWORD timeoutMs) const {
+    std::optional<std::string> value;
+    const bool written = WaitUntil(
+        [&] {
+            value = IniValue(ReadSettings(), section, key);
+            return value == expected;
+        },
+        timeoutMs);
+    if (!written) {
+        ADD_FAILURE() << "[" << section << "] " << key << " is " << (value ? "\"" + *value + "\"" : "missing")
+                      << ", not \"" << expected << "\"";
+    }
+    return written;
+}
+
 bool Program::Start(DWORD timeoutMs) {
     if (m_programCopy.empty()) return false;
     if (IsRunning()) {
@@ -295,6 +311,14 @@ HWND Program::Focused() const {
 int Program::FocusedId() const {
     HWND focused = Focused();
     return focused ? ::GetDlgCtrlID(focused) : 0;
+}
+
+bool Program::WaitForHandlerDone(DWORD timeoutMs) const {
+    DWORD_PTR ignored = 0;
+    const bool done =
+        m_window && ::SendMessageTimeoutW(m_window, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, timeoutMs, &ignored) != 0;
+    if (!done) ADD_FAILURE() << "the program's window thread did not come back to its message loop";
+    return done;
 }
 
 bool Program::WaitForFocus(int id, DWORD timeoutMs) const {

@@ -50,6 +50,11 @@ public:
     bool WriteSettings(const std::string& text);
     // The settings file's text; empty when there is none.
     std::string ReadSettings() const;
+    // Waits until the settings file holds `expected` for `key` in `section` (the program writes
+    // while it runs a moment after the action that causes it); a test failure with the value found
+    // when it does not in time.
+    bool WaitForSetting(const std::string& section, const std::string& key, const std::string& expected,
+                        DWORD timeoutMs = kTimeoutMs) const;
 
     // Starts the copy and waits for its visible main window, found by caption and process id.
     // May be called again after the program ended: the folder and its settings file stay.
@@ -78,6 +83,10 @@ public:
     // when no control of any window of the program has it).
     HWND Focused() const;
     int FocusedId() const;
+    // Returns once the program's window thread is back in a message loop (a message sent to the
+    // window is handled there): the handler it was running has ended, e.g. the code after a dialog
+    // whose window is gone. Messages still queued (input, posted) come after it.
+    bool WaitForHandlerDone(DWORD timeoutMs = kTimeoutMs) const;
     // Waits until control `id` of the main window has the focus.
     bool WaitForFocus(int id, DWORD timeoutMs = kTimeoutMs) const;
     // Waits until the control shows `text`.
