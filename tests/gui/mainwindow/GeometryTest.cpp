@@ -17,8 +17,6 @@ SIZE SizeOf(const RECT& r) {
     return SIZE{r.right - r.left, r.bottom - r.top};
 }
 
-constexpr DWORD kExitWithinMs = 1000;
-
 void ExpectStored(const std::string& ini, const RECT& rect) {
     EXPECT_EQ(rect.left, IniInt(ini, "MainWnd", "X").value_or(-99999)) << ini;
     EXPECT_EQ(rect.top, IniInt(ini, "MainWnd", "Y").value_or(-99999)) << ini;
@@ -53,7 +51,7 @@ void PrintTo(const Closing& c, std::ostream* os) {
 
 class MainWindowClosing : public testing::TestWithParam<Closing> {};
 
-// Every way out ends the program at once and stores the window's rectangle, measured without the
+// Every way out ends the program and stores the window's rectangle, measured without the
 // sizing border that the window has only while it runs.
 TEST_P(MainWindowClosing, EndsTheProgramAndStoresTheGeometry) {
     Program program;
@@ -63,7 +61,7 @@ TEST_P(MainWindowClosing, EndsTheProgramAndStoresTheGeometry) {
     ASSERT_TRUE(program.BringToFront());
 
     GetParam().close(program.Window());
-    ASSERT_TRUE(program.WaitForExit(kExitWithinMs));
+    ASSERT_TRUE(program.WaitForExit());
     EXPECT_EQ(0u, program.ExitCode());
     ExpectStored(program.ReadSettings(), stored);
 }

@@ -120,15 +120,18 @@ TEST(MainWindowKeypad, AQuickSecondClickOpensTheKeypadToo) {
     RECT box = program.ControlRect(IDC_DEC1);
     const POINT at = {(box.left + box.right) / 2, (box.top + box.bottom) / 2};
 
-    const DWORD first = ::GetTickCount();
     ASSERT_TRUE(guitest::ClickAt(at));
     HWND keypad = program.WaitForDialog(kKeypadCaption);
     ASSERT_TRUE(keypad);
     guitest::PressKey(VK_ESCAPE);
     ASSERT_TRUE(guitest::WaitForWindowGone(keypad));
-    ASSERT_TRUE(guitest::ClickAt(at));
-    // Only then is the second click a double click.
-    ASSERT_LT(::GetTickCount() - first, ::GetDoubleClickTime());
+    // The second click as the system delivers it within the double-click time, posted: real clicks
+    // around opening and closing the keypad would fall outside that time on a busy machine.
+    HWND edit = program.Control(IDC_DEC1);
+    POINT client = at;
+    ASSERT_TRUE(::ScreenToClient(edit, &client));
+    ::PostMessageW(edit, WM_LBUTTONDBLCLK, MK_LBUTTON, MAKELPARAM(client.x, client.y));
+    ::PostMessageW(edit, WM_LBUTTONUP, 0, MAKELPARAM(client.x, client.y));
 
     keypad = program.WaitForDialog(kKeypadCaption);
     ASSERT_TRUE(keypad);

@@ -158,7 +158,8 @@ TEST(MainWindowRowDialogs, TheSettingsHoldTheLastAcceptedWidthsOnly) {
     guitest::TypeText(L"40");
     ASSERT_TRUE(guitest::Click(::GetDlgItem(dialog, IDCANCEL)));
     ASSERT_TRUE(guitest::WaitForWindowGone(dialog));
-    guitest::Pump(100);
+    // Nothing changed: the rows are read once the code after the closed dialog has run.
+    ASSERT_TRUE(program.WaitForHandlerDone());
 
     EXPECT_EQ(L"8", program.Text(IDC_WIDTH3));
     EXPECT_EQ(L"8", program.Text(IDC_WIDTH4));
@@ -210,7 +211,8 @@ TEST(MainWindowRowDialogs, TheBitEditorEditsTheRowsValue) {
             ASSERT_TRUE(guitest::Click(::GetDlgItem(editor, IDCANCEL)));
         }
         ASSERT_TRUE(guitest::WaitForWindowGone(editor));
-        guitest::Pump(100);
+        // Nothing changed: read once the code after the closed editor has run.
+        ASSERT_TRUE(program.WaitForHandlerDone());
         ExpectRow(program, 2, L"0000'00000011", L"2003", L"8195");
     }
 
