@@ -433,8 +433,8 @@ bool ShowsIcon(HWND box, LPCWSTR systemIcon) {
 }  // namespace
 
 // A box that has just appeared may not have painted yet.
-bool MessageBoxHasIcon(HWND box, LPCWSTR systemIcon) {
-    return WaitUntil([&] { return ShowsIcon(box, systemIcon); }, 2000);
+bool MessageBoxHasIcon(HWND box, LPCWSTR systemIcon, DWORD timeoutMs) {
+    return WaitUntil([&] { return ShowsIcon(box, systemIcon); }, timeoutMs);
 }
 
 bool SetClipboardText(const std::wstring& text) {

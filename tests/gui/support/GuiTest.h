@@ -8,15 +8,14 @@
 //       HWND hwnd = guitest::WaitForDialog(L"Caption");
 //       ASSERT_TRUE(hwnd);
 //       guitest::Click(::GetDlgItem(hwnd, IDC_SOMETHING));
-//       guitest::WaitForUiIdle();
-//       EXPECT_EQ(L"42", guitest::DlgItemTextW(hwnd, IDC_RESULT));
+//       EXPECT_TRUE(guitest::WaitUntil([&] { return guitest::DlgItemTextW(hwnd, IDC_RESULT) == L"42"; }));
 //       guitest::PressKey(VK_ESCAPE);
 //   });
 //   EXPECT_EQ(IDCANCEL, result);
 //
 // The modal run stays on the test thread (the dialog's objects live there); the script runs on a
-// second thread. Input from SendInput goes to the UI thread's queue; WaitForUiIdle tells when the
-// UI thread has worked through it. Every wait has a timeout and reports a test failure when it
+// second thread. Input from SendInput goes to the UI thread's queue; a check of its effect waits
+// for the effect (WaitUntil and the Wait... helpers). Every wait has a timeout and reports a test failure when it
 // expires, so a broken dialog fails the test instead of hanging it.
 #pragma once
 
@@ -46,7 +45,10 @@ HWND WaitForDialog(const wchar_t* caption, DWORD timeoutMs = kTimeoutMs);
 // Until `hwnd` is destroyed.
 bool WaitForWindowGone(HWND hwnd, DWORD timeoutMs = kTimeoutMs);
 // Script side of RunModal: returns when the UI thread has processed all input and posted
-// messages queued so far. On the UI thread itself it dispatches what is pending.
+// messages queued so far (two ticks of a thread timer, which comes only when nothing else is
+// queued; input from SendInput is queued at once under Wine, not a promise of Windows). On the UI
+// thread itself it dispatches what is pending. Where an effect can be seen, wait for it instead;
+// this is for checks that nothing happened, and for keeping a posted message behind queued input.
 void WaitForUiIdle();
 
 // --- input (real, through SendInput) -------------------------------------------------------
@@ -96,8 +98,9 @@ std::wstring MessageBoxText(HWND box);
 // The box's push buttons, by ID, in child order.
 std::vector<int> MessageBoxButtons(HWND box);
 // Whether the box shows the system icon `systemIcon` (IDI_HAND, ...), compared by what is on the
-// screen: icon handles of another process cannot be compared.
-bool MessageBoxHasIcon(HWND box, LPCWSTR systemIcon);
+// screen: icon handles of another process cannot be compared. Waits for the box to paint it; 0:
+// one look, for a box known to have painted its icon.
+bool MessageBoxHasIcon(HWND box, LPCWSTR systemIcon, DWORD timeoutMs = kTimeoutMs);
 
 // --- clipboard -----------------------------------------------------------------------------
 bool SetClipboardText(const std::wstring& text);
