@@ -54,9 +54,11 @@ TEST(AboutDialog, OkHasTheFocusF1DoesNothingOkEnterEscClose) {
             ASSERT_TRUE(guitest::WaitUntil([&] { return guitest::FocusedWindow(about) == ::GetDlgItem(about, IDOK); }));
 
             guitest::PressKey(VK_F1);
+            // The key is handled by now; a second copy on its way would have disabled this one.
             guitest::WaitForUiIdle();
             EXPECT_EQ(0, host.helpCount.load());
             EXPECT_EQ(1, CountAbout());
+            EXPECT_TRUE(::IsWindowEnabled(about));
 
             switch (c.way) {
             case ClickOk: guitest::Click(::GetDlgItem(about, IDOK)); break;
@@ -64,7 +66,7 @@ TEST(AboutDialog, OkHasTheFocusF1DoesNothingOkEnterEscClose) {
             case Escape: guitest::PressKey(VK_ESCAPE); break;
             }
             ASSERT_TRUE(guitest::WaitForWindowGone(about));
-            guitest::WaitForUiIdle();
+            guitest::WaitUntil([&] { return host.lastResult.load() == c.result; });
             EXPECT_EQ(c.result, host.lastResult.load());
             EXPECT_TRUE(::IsWindowEnabled(hwnd));
         }
@@ -83,8 +85,7 @@ TEST(AboutDialog, LinksShowTheAddressesAndTargetTheBuildSettings) {
         EXPECT_EQ(L"" TRELVIK_SITE_URL, TooltipText(site));
         EXPECT_EQ(L"mailto:" TRELVIK_MAIL L"?Subject=Trelvik", TooltipText(mail));
         ASSERT_TRUE(guitest::MoveCursor(Elsewhere()));
-        EXPECT_TRUE(
-            guitest::WaitUntil([&] { return PixelsOf(site, kNormal) > 0 && PixelsOf(mail, kNormal) > 0; }, 2000));
+        EXPECT_TRUE(guitest::WaitUntil([&] { return PixelsOf(site, kNormal) > 0 && PixelsOf(mail, kNormal) > 0; }));
         ::PostMessageW(about, WM_COMMAND, IDOK, 0);
         EXPECT_TRUE(guitest::WaitForWindowGone(about));
     });

@@ -82,9 +82,11 @@ TEST(CodeTable, ColumnsRowsSelectionAndFocus) {
 
         // F1 stays here: the host (the main window) hears nothing, and the table stays open.
         guitest::PressKey(VK_F1);
+        // The key is handled by now; a window it opened would have disabled the table (modal).
         guitest::WaitForUiIdle();
         EXPECT_EQ(0, host.helpCount.load());
         EXPECT_TRUE(::IsWindowVisible(table));
+        EXPECT_TRUE(::IsWindowEnabled(table));
         guitest::PressKey(VK_ESCAPE);
         EXPECT_TRUE(guitest::WaitForWindowGone(table));
     });
@@ -110,7 +112,7 @@ TEST(CodeTable, OkEnterAndEscapeAllClose) {
             case Escape: guitest::PressKey(VK_ESCAPE); break;
             }
             ASSERT_TRUE(guitest::WaitForWindowGone(table));
-            guitest::WaitForUiIdle();
+            guitest::WaitUntil([&] { return host.lastResult.load() == IDCANCEL; });
             EXPECT_EQ(IDCANCEL, host.lastResult.load());
         }
     });

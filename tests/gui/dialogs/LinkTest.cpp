@@ -33,7 +33,7 @@ POINT CentreOf(HWND window) {
 
 // Colours are read from the screen: wait until the control has painted what is expected.
 bool ShowsColour(HWND link, COLORREF colour) {
-    return guitest::WaitUntil([&] { return PixelsOf(link, colour) > 0; }, 2000);
+    return guitest::WaitUntil([&] { return PixelsOf(link, colour) > 0; });
 }
 
 TEST(HyperLink, FitsItsTextKeepingTheEdgeItsAlignmentNames) {
@@ -114,7 +114,7 @@ TEST(HyperLink, TooltipShowsTheTarget) {
         ++nudge.x;
         ASSERT_TRUE(guitest::MoveCursor(nudge));
         HWND tip = nullptr;
-        ASSERT_TRUE(guitest::WaitUntil([&] { return (tip = VisibleTooltip()) != nullptr; }, 4000))
+        ASSERT_TRUE(guitest::WaitUntil([&] { return (tip = VisibleTooltip()) != nullptr; }))
             << "no tooltip appeared over the link";
         EXPECT_EQ(ToUtf16(kRightTarget), TooltipTextOf(tip, right));
         ASSERT_TRUE(guitest::MoveCursor(Elsewhere()));
@@ -136,7 +136,7 @@ TEST(HyperLink, HoverTurnsItRedAndUnderlinedUntilThePointerLeaves) {
         EXPECT_EQ(0, PixelsOf(link, kNormal));
 
         ASSERT_TRUE(guitest::MoveCursor(Elsewhere()));
-        EXPECT_TRUE(guitest::WaitUntil([&] { return !Underlined(link); }, 1000));
+        EXPECT_TRUE(guitest::WaitUntil([&] { return !Underlined(link); }));
         ASSERT_TRUE(ShowsColour(link, kNormal));
         EXPECT_EQ(0, PixelsOf(link, kHover));
     });
@@ -215,8 +215,10 @@ TEST(HyperLink, ShellFailsThenTheRegisteredBrowserCommandOpensTheTarget) {
         ::SendMessageW(hwnd, kSetClickTarget, 0, reinterpret_cast<LPARAM>(target.c_str()));
         HWND link = ::GetDlgItem(hwnd, IDC_LINK_CLICK);
         ASSERT_TRUE(guitest::Click(link));
-        EXPECT_TRUE(guitest::WaitUntil([&] { return FileExists(target); }, 8000)) << "the command did not run";
-        guitest::Pump(500);
+        EXPECT_TRUE(guitest::WaitUntil([&] { return FileExists(target); })) << "the command did not run";
+        // The "del" after the placeholder would follow the "type" in the same command at once: a
+        // second and a half covers a busy machine.
+        guitest::Pump(1500);
         EXPECT_TRUE(FileExists(target)) << "the part after the placeholder ran too";
         const std::wstring boxCaption = ToUtf16(AfxGetAppName());
         EXPECT_FALSE(guitest::WaitForWindow([&](HWND w) { return guitest::TextW(w) == boxCaption; }, 300))
@@ -275,7 +277,9 @@ TEST(HyperLink, TargetTooLongForTheCommandLineEndsInTheBox) {
         EXPECT_EQ(ToUtf16(LinkOpenErrorMessage(code).c_str()), MessageBoxText(box));
         ASSERT_TRUE(guitest::AnswerMessageBox(box, IDOK));
     });
-    guitest::Pump(500);
+    // A command would have been started before the box came up; starting cmd.exe and writing the
+    // marker takes well under this even on a busy machine.
+    guitest::Pump(3000);
     EXPECT_FALSE(FileExists(marker)) << "a command ran";
     ::DeleteFileA(marker.c_str());
 }

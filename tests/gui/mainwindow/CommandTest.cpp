@@ -88,9 +88,9 @@ TEST(MainWindowCommands, ARejectedNumberFocusesItsBoxAndShowsTheErrorBox) {
         EXPECT_EQ(program.Window(), ::GetWindow(box.hwnd, GW_OWNER));
         EXPECT_EQ(std::vector<int>{IDOK}, guitest::MessageBoxButtons(box.hwnd));
         EXPECT_TRUE(guitest::MessageBoxHasIcon(box.hwnd, reinterpret_cast<LPCWSTR>(IDI_HAND)));
-        // Once, that the comparison tells icons apart.
+        // Once, that the comparison tells icons apart (the box has painted its icon: one look).
         if (&c == kRejections) {
-            EXPECT_FALSE(guitest::MessageBoxHasIcon(box.hwnd, reinterpret_cast<LPCWSTR>(IDI_ASTERISK)));
+            EXPECT_FALSE(guitest::MessageBoxHasIcon(box.hwnd, reinterpret_cast<LPCWSTR>(IDI_ASTERISK), 0));
         }
         // Modal: the main window takes no input while the box is up.
         EXPECT_FALSE(::IsWindowEnabled(program.Window()));

@@ -23,6 +23,11 @@ void TypeOver(const std::wstring& text) {
 
 void ExpectRow(const Program& program, int row, const wchar_t* bin, const wchar_t* hex, const wchar_t* dec) {
     SCOPED_TRACE(testing::Message() << "row " << row);
+    // The row's texts are written one after another: until all three show.
+    guitest::WaitUntil([&] {
+        return program.Text(kBinButtonIds[row]) == bin && program.Text(kHexEditIds[row]) == hex &&
+               program.Text(kDecEditIds[row]) == dec;
+    });
     EXPECT_EQ(bin, program.Text(kBinButtonIds[row]));
     EXPECT_EQ(hex, program.Text(kHexEditIds[row]));
     EXPECT_EQ(dec, program.Text(kDecEditIds[row]));
@@ -75,6 +80,9 @@ TEST(MainWindowKeyboard, EnterMovesOnAndCommitsTypedText) {
     ASSERT_TRUE(program.WaitForText(IDC_CONSTANT, L"5"));
     guitest::PressKey(VK_RETURN);
     ASSERT_TRUE(program.WaitForFocus(IDC_ADD));
+    // No command: one that the Enter started would have rewritten row 0 within this even on a busy
+    // machine.
+    guitest::Pump(1000);
     EXPECT_EQ(L"5", program.Text(IDC_CONSTANT));
     ExpectRow(program, 0, L"00101100", L"12C", L"300");
     ExpectRow(program, 1, L"11111111", L"FF", L"255");

@@ -29,6 +29,11 @@ void ExpectLettersEnabled(HWND keypad, bool enabled) {
 
 void ExpectRow(const Program& program, int row, const wchar_t* bin, const wchar_t* hex, const wchar_t* dec) {
     SCOPED_TRACE(testing::Message() << "row " << row);
+    // The row's texts are written one after another: until all three show.
+    guitest::WaitUntil([&] {
+        return program.Text(kBinButtonIds[row]) == bin && program.Text(kHexEditIds[row]) == hex &&
+               program.Text(kDecEditIds[row]) == dec;
+    });
     EXPECT_EQ(bin, program.Text(kBinButtonIds[row]));
     EXPECT_EQ(hex, program.Text(kHexEditIds[row]));
     EXPECT_EQ(dec, program.Text(kDecEditIds[row]));

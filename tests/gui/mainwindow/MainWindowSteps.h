@@ -61,6 +61,9 @@ inline Rows ReadRows(const guitest::Program& program) {
 inline void ExpectRow(const guitest::Program& program, int row, const std::wstring& bin, const std::wstring& hex,
                       const std::wstring& dec) {
     SCOPED_TRACE(testing::Message() << "row " << row);
+    // The row's texts are written one after another: until all three show.
+    const RowTexts expected = {bin, hex, dec};
+    guitest::WaitUntil([&] { return ReadRow(program, row) == expected; });
     const RowTexts shown = ReadRow(program, row);
     EXPECT_EQ(bin, shown.bin);
     EXPECT_EQ(hex, shown.hex);

@@ -24,6 +24,11 @@ constexpr int kBit13Check = 1200;
 
 void ExpectRow(const Program& program, int row, const wchar_t* bin, const wchar_t* hex, const wchar_t* dec) {
     SCOPED_TRACE(testing::Message() << "row " << row);
+    // The row's texts are written one after another: until all three show.
+    guitest::WaitUntil([&] {
+        return program.Text(kBinButtonIds[row]) == bin && program.Text(kHexEditIds[row]) == hex &&
+               program.Text(kDecEditIds[row]) == dec;
+    });
     EXPECT_EQ(bin, program.Text(kBinButtonIds[row]));
     EXPECT_EQ(hex, program.Text(kHexEditIds[row]));
     EXPECT_EQ(dec, program.Text(kDecEditIds[row]));
@@ -98,14 +103,14 @@ TEST(MainWindowRowDialogs, AWidthCutsTheValueForGood) {
     ASSERT_TRUE(guitest::WaitForWindowGone(dialog));
     ASSERT_TRUE(program.WaitForText(IDC_WIDTH0, L"4"));
     ExpectRow(program, 0, L"1111", L"F", L"15");
-    EXPECT_EQ(4, guitest::IniInt(program.ReadSettings(), "Main", "B0").value_or(-1));
+    EXPECT_TRUE(program.WaitForSetting("Main", "B0", "4"));
 
     dialog = OpenWidthDialog(program, 0, L"4");
     ASSERT_TRUE(dialog);
     AcceptWidth(program, dialog, L"8");
     ASSERT_TRUE(program.WaitForText(IDC_WIDTH0, L"8"));
     ExpectRow(program, 0, L"00001111", L"F", L"15");
-    EXPECT_EQ(8, guitest::IniInt(program.ReadSettings(), "Main", "B0").value_or(-1));
+    EXPECT_TRUE(program.WaitForSetting("Main", "B0", "8"));
     for (int row = 1; row < kRowCount; ++row) ExpectRow(program, row, L"00000000", L"0", L"0");
 
     guitest::PressKey(VK_ESCAPE);
@@ -126,7 +131,7 @@ TEST(MainWindowRowDialogs, AcceptingTheSameWidthCutsAValueTypedBeyondIt) {
     ASSERT_TRUE(program.WaitForText(IDC_DEC1, L"44"));
     ExpectRow(program, 1, L"00101100", L"2C", L"44");
     EXPECT_EQ(L"8", program.Text(IDC_WIDTH1));
-    EXPECT_EQ(8, guitest::IniInt(program.ReadSettings(), "Main", "B1").value_or(-1));
+    EXPECT_TRUE(program.WaitForSetting("Main", "B1", "8"));
     guitest::PressKey(VK_ESCAPE);
     ASSERT_TRUE(program.WaitForExit());
 }
