@@ -66,16 +66,17 @@ TEST(DdxRadio, LoadChecksTheIndexedButtonOfEachGroup) {
 
 TEST(DdxRadio, SaveReadsTheCheckedIndexOfEachGroup) {
     CRadioDlg dlg(0, 0);
-    const INT_PTR result = guitest::RunModal([&] { return dlg.DoModal(); },
-                                             [&] {
-                                                 HWND hwnd = guitest::WaitForDialog(L"Radio");
-                                                 ASSERT_TRUE(hwnd);
-                                                 guitest::Click(::GetDlgItem(hwnd, IDC_RADIO_A2));
-                                                 guitest::Click(::GetDlgItem(hwnd, IDC_RADIO_B1));
-                                                 guitest::WaitForUiIdle();
-                                                 EXPECT_EQ((Checks{false, false, true, false, true}), ReadChecks(hwnd));
-                                                 guitest::PressKey(VK_RETURN);  // no default button: IDOK, OnOK saves
-                                             });
+    const INT_PTR result = guitest::RunModal(
+        [&] { return dlg.DoModal(); },
+        [&] {
+            HWND hwnd = guitest::WaitForDialog(L"Radio");
+            ASSERT_TRUE(hwnd);
+            guitest::Click(::GetDlgItem(hwnd, IDC_RADIO_A2));
+            guitest::Click(::GetDlgItem(hwnd, IDC_RADIO_B1));
+            guitest::WaitUntil([&] { return ReadChecks(hwnd) == Checks{false, false, true, false, true}; });
+            EXPECT_EQ((Checks{false, false, true, false, true}), ReadChecks(hwnd));
+            guitest::PressKey(VK_RETURN);  // no default button: IDOK, OnOK saves
+        });
     EXPECT_EQ(IDOK, result);
     EXPECT_EQ(2, dlg.m_a);
     EXPECT_EQ(1, dlg.m_b);
@@ -160,7 +161,8 @@ TEST(DdxControl, TheBoundEditSeesItsOwnClicksAndStillPlacesTheCaret) {
                           ::SetWindowTextW(edit, L"0123456789");
                           guitest::Click(::GetDlgItem(hwnd, IDC_EDIT_PLAIN));  // not bound: no event
                           guitest::ClickClient(edit, POINT{2, 3});             // left of the first character
-                          guitest::WaitForUiIdle();
+                          guitest::WaitUntil([&] { return !dlg.log.Events().empty(); });
+                          guitest::WaitUntil([&] { return guitest::FocusedWindow(hwnd) == edit; });
                           focused = guitest::FocusedWindow(hwnd);
                           DWORD start = 0;
                           ::SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), 0);
@@ -187,7 +189,8 @@ TEST(DdxControl, PreTranslateMessageOfTheBoundControlCanSwallowInput) {
                           guitest::TypeText(L"axbx");
                           guitest::Click(::GetDlgItem(hwnd, IDC_EDIT_PLAIN));
                           guitest::TypeText(L"axbx");
-                          guitest::WaitForUiIdle();
+                          // Typed in order: the first box has had its keys when the second shows all.
+                          guitest::WaitUntil([&] { return guitest::DlgItemTextW(hwnd, IDC_EDIT_PLAIN) == L"axbx"; });
                           bound = guitest::DlgItemTextW(hwnd, IDC_EDIT_SUBCLASSED);
                           plain = guitest::DlgItemTextW(hwnd, IDC_EDIT_PLAIN);
                           guitest::PressKey(VK_ESCAPE);
@@ -260,7 +263,7 @@ TEST(Subclassing, UnsubclassAndTheObjectsEndGiveTheWindowItsProcedureBack) {
                           ASSERT_TRUE(hwnd);
                           guitest::Click(::GetDlgItem(hwnd, IDC_EDIT_PLAIN));  // reaches no deleted object
                           guitest::TypeText(L"ok");
-                          guitest::WaitForUiIdle();
+                          guitest::WaitUntil([&] { return guitest::DlgItemTextW(hwnd, IDC_EDIT_PLAIN) == L"ok"; });
                           typed = guitest::DlgItemTextW(hwnd, IDC_EDIT_PLAIN);
                           guitest::PressKey(VK_ESCAPE);
                       });
@@ -316,7 +319,7 @@ TEST(Subclassing, BindingAgainAfterAForeignSubclassCallsTheRealProcedure) {
                               ASSERT_TRUE(hwnd);
                               guitest::ClickClient(::GetDlgItem(hwnd, IDC_EDIT_PLAIN), POINT{2, 3});
                               guitest::TypeText(L"ok");
-                              guitest::WaitForUiIdle();
+                              guitest::WaitUntil([&] { return guitest::DlgItemTextW(hwnd, IDC_EDIT_PLAIN) == L"ok"; });
                               typed = guitest::DlgItemTextW(hwnd, IDC_EDIT_PLAIN);
                               guitest::PressKey(VK_ESCAPE);
                           });

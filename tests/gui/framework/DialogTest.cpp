@@ -121,7 +121,7 @@ OwnerSeen RunNested(COuterDlg& outer, const wchar_t* innerCaption, INT_PTR* oute
                               seen.outerEnabledWhileInner = ::IsWindowEnabled(seen.outer) != FALSE;
                               guitest::PressKey(VK_ESCAPE);
                               guitest::WaitForWindowGone(seen.inner);
-                              guitest::WaitForUiIdle();
+                              guitest::WaitUntil([&] { return ::IsWindowEnabled(seen.outer) != FALSE; });
                               seen.outerEnabledAfter = ::IsWindowEnabled(seen.outer) != FALSE;
                               guitest::Click(::GetDlgItem(seen.outer, IDC_EDIT));  // the outer may not be active again
                               guitest::PressKey(VK_ESCAPE);

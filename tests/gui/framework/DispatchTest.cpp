@@ -110,9 +110,16 @@ TEST(MessageMap, ClicksAndFocusChangesReachTheirHandlersInOrder) {
             guitest::Click(Item(hwnd, IDC_ROW_EDIT0));
             guitest::PressKey(VK_TAB);                   // on to ROW_EDIT1
             guitest::Click(Item(hwnd, IDC_RANGE_LAST));  // and away from it again
-            guitest::WaitForUiIdle();
+            // A posted message comes before queued input: post only when the clicks are handled.
+            auto logged = [&](const char* event) {
+                return guitest::WaitUntil([&] {
+                    const Events events = dlg.log.Events();
+                    return !events.empty() && events.back() == event;
+                });
+            };
+            EXPECT_TRUE(logged("range 1022"));
             ::PostMessageW(hwnd, WM_COMMAND, MAKEWPARAM(ID_CMD_FIRST + 3, 0), 0);  // as a menu item does
-            guitest::WaitForUiIdle();
+            EXPECT_TRUE(logged("command 503"));
             answer = ::SendMessageW(hwnd, UM_TEST, 4, 2);
             guitest::PressKey(VK_ESCAPE);
         });
@@ -144,12 +151,15 @@ TEST(MessageMap, ASubclassedControlHandlesItsOwnReflectedNotification) {
                       [&] {
                           HWND hwnd = guitest::WaitForDialog(L"Dispatch");
                           ASSERT_TRUE(hwnd);
-                          guitest::WaitForUiIdle();
                           RECT rect;
                           ::GetWindowRect(Item(hwnd, IDC_NOTIFY_STATIC), &rect);
-                          HDC screen = ::GetDC(nullptr);
-                          background = ::GetPixel(screen, rect.right - 3, rect.bottom - 3);  // right of the text
-                          ::ReleaseDC(nullptr, screen);
+                          // Until it has painted.
+                          guitest::WaitUntil([&] {
+                              HDC screen = ::GetDC(nullptr);
+                              background = ::GetPixel(screen, rect.right - 3, rect.bottom - 3);  // right of the text
+                              ::ReleaseDC(nullptr, screen);
+                              return background == RGB(0, 128, 255);
+                          });
                           guitest::Click(Item(hwnd, IDC_NOTIFY_STATIC));
                           guitest::WaitForUiIdle();
                           guitest::PressKey(VK_ESCAPE);
@@ -203,10 +213,20 @@ TEST(MessageMap, CommandsTheDialogDoesNotBindReachTheApplicationObject) {
                                                  ASSERT_TRUE(hwnd);
                                                  guitest::Click(Item(hwnd, IDC_HELP_BUTTON));
                                                  guitest::Click(Item(hwnd, IDC_OWN_COMMAND));
-                                                 guitest::WaitForUiIdle();
+                                                 // Posted messages come before queued input.
+                                                 auto logged = [&](const char* event) {
+                                                     return guitest::WaitUntil([&] {
+                                                         const Events events = dlg.log.Events();
+                                                         return !events.empty() && events.back() == event;
+                                                     });
+                                                 };
+                                                 EXPECT_TRUE(logged("dialog own"));
                                                  ::PostMessageW(hwnd, WM_COMMAND, MAKEWPARAM(ID_APP_FIRST + 2, 0),
                                                                 0);  // as a menu item does
                                                  ::PostMessageW(hwnd, WM_COMMAND, MAKEWPARAM(ID_UNBOUND, 0), 0);
+                                                 EXPECT_TRUE(logged("app command 602"));
+                                                 // Timer ticks come only after the posted messages: the
+                                                 // unbound command has been handled by then.
                                                  guitest::WaitForUiIdle();
                                                  openAfterUnbound = ::IsWindowVisible(hwnd) != FALSE;
                                                  guitest::PressKey(VK_ESCAPE);

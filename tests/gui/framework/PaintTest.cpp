@@ -96,22 +96,26 @@ END_MESSAGE_MAP()
 TEST(Painting, HandlersPaintWithTheirDeviceContexts) {
     CPaintDlg dlg;
     COLORREF staticPixel = CLR_INVALID, backgroundPixel = CLR_INVALID;
-    guitest::RunModal([&] { return dlg.DoModal(); },
-                      [&] {
-                          HWND hwnd = guitest::WaitForDialog(L"Plain");
-                          ASSERT_TRUE(hwnd);
-                          guitest::WaitUntil([&] { return !dlg.log.Events().empty(); });
-                          guitest::WaitForUiIdle();
-                          RECT rect;
-                          ::GetWindowRect(::GetDlgItem(hwnd, IDC_TEXT), &rect);
-                          staticPixel = ScreenPixel(POINT{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2});
-                          RECT client;
-                          ::GetClientRect(hwnd, &client);
-                          POINT corner = {client.right - 3, client.bottom - 3};  // no control there
-                          ::ClientToScreen(hwnd, &corner);
-                          backgroundPixel = ScreenPixel(corner);
-                          guitest::PressKey(VK_ESCAPE);
-                      });
+    guitest::RunModal(
+        [&] { return dlg.DoModal(); },
+        [&] {
+            HWND hwnd = guitest::WaitForDialog(L"Plain");
+            ASSERT_TRUE(hwnd);
+            EXPECT_TRUE(guitest::WaitUntil([&] { return !dlg.log.Events().empty(); }));
+            RECT rect;
+            ::GetWindowRect(::GetDlgItem(hwnd, IDC_TEXT), &rect);
+            RECT client;
+            ::GetClientRect(hwnd, &client);
+            POINT corner = {client.right - 3, client.bottom - 3};  // no control there
+            ::ClientToScreen(hwnd, &corner);
+            // Until both have painted.
+            guitest::WaitUntil([&] {
+                staticPixel = ScreenPixel(POINT{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2});
+                backgroundPixel = ScreenPixel(corner);
+                return staticPixel == kPainted && backgroundPixel == kErased;
+            });
+            guitest::PressKey(VK_ESCAPE);
+        });
     EXPECT_EQ(kPainted, staticPixel);
     EXPECT_EQ(kErased, backgroundPixel);
 }
@@ -131,11 +135,14 @@ TEST(Pointer, MouseMovesAndTheCursorReachTheBoundControl) {
                               const auto events = dlg.log.Events();
                               return std::find(events.begin(), events.end(), "move 7,4") != events.end();
                           });
-                          guitest::WaitForUiIdle();
-                          CURSORINFO info = {};
-                          info.cbSize = sizeof info;
-                          ::GetCursorInfo(&info);
-                          shown = info.hCursor;
+                          // The cursor is set as the move is handled: until it shows.
+                          guitest::WaitUntil([&] {
+                              CURSORINFO info = {};
+                              info.cbSize = sizeof info;
+                              ::GetCursorInfo(&info);
+                              shown = info.hCursor;
+                              return shown == ::LoadCursorW(nullptr, reinterpret_cast<LPCWSTR>(IDC_CROSS));
+                          });
                           guitest::PressKey(VK_ESCAPE);
                       });
     const auto events = dlg.log.Events();

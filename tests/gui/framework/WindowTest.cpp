@@ -118,7 +118,7 @@ TEST(WindowText, SetDlgItemIntSignedAndUnsigned) {
                           ASSERT_TRUE(hwnd);
                           unsignedText = guitest::DlgItemTextW(hwnd, IDC_TEXT);
                           guitest::Click(::GetDlgItem(hwnd, IDC_OPEN));
-                          guitest::WaitForUiIdle();
+                          guitest::WaitUntil([&] { return guitest::DlgItemTextW(hwnd, IDC_TEXT) != unsignedText; });
                           signedText = guitest::DlgItemTextW(hwnd, IDC_TEXT);
                           guitest::PressKey(VK_ESCAPE);
                       });
@@ -239,7 +239,8 @@ TEST(Handlers, TimerFiresIntoTheMap) {
                       [&] {
                           ASSERT_TRUE(guitest::WaitForDialog(L"Plain"));
                           EXPECT_TRUE(guitest::WaitUntil([&] { return !dlg.log.Events().empty(); }));
-                          guitest::Pump(100);  // killed in the handler: no second tick
+                          // Killed in the handler: no second tick in 25 periods, late as a busy machine may be.
+                          guitest::Pump(500);
                           guitest::PressKey(VK_ESCAPE);
                       });
     EXPECT_EQ((Events{"timer 7", "cancel", "destroy"}), dlg.log.Events());

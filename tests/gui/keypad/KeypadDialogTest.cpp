@@ -30,9 +30,11 @@ TEST(Keypad, EveryKeyAppendsItsCharacter) {
         HWND keypad = ClickToOpenKeypad(box);
         ASSERT_TRUE(keypad);
         for (int id = IDC_KEYPAD_KEY_F; id >= IDC_KEYPAD_KEY_1; --id) ClickControl(keypad, id);
+        WaitForText(::GetDlgItem(keypad, IDC_KEYPAD_TEXT), L"FEDCBA0987654321");
         EXPECT_EQ(L"FEDCBA0987654321", guitest::DlgItemTextW(keypad, IDC_KEYPAD_TEXT));
         ClickControl(keypad, IDC_KEYPAD_OK);
         WaitKeypadClosed(keypad);
+        WaitForText(box, L"FEDCBA0987654321");
         EXPECT_EQ(L"FEDCBA0987654321", Text(box));
     });
 }
@@ -65,6 +67,7 @@ TEST(Keypad, DecimalBoxesGetTheLettersGreyed) {
             guitest::TypeText(L" 12 ");
             guitest::PressKey(VK_RETURN);
             WaitKeypadClosed(keypad);
+            WaitForText(box, L"12");
             EXPECT_EQ(L"12", Text(box));
         });
         EXPECT_EQ((Events{c.expectedEvent}), EditedEvents(host));
@@ -105,10 +108,11 @@ TEST(Keypad, OkTrimsTheBlanksAroundAndPassesEverythingElse) {
             } else {
                 SetText(field, c.field);
             }
-            guitest::WaitForUiIdle();
+            WaitForText(field, c.field);
             ASSERT_EQ(c.field, Text(field));
             ClickControl(keypad, IDC_KEYPAD_OK);
             WaitKeypadClosed(keypad);
+            WaitForText(box, c.box);
             EXPECT_EQ(c.box, Text(box));
         });
         const std::string expected = std::string("edited 2 0 '") + FromUtf16(c.box).GetString() + "' inside the click";
@@ -130,12 +134,15 @@ TEST(Keypad, AKeyAppendsAtTheEndWhateverTheCaretOrSelection) {
         guitest::KeyDown(VK_SHIFT);
         guitest::PressKey(VK_RIGHT);
         guitest::KeyUp(VK_SHIFT);
-        guitest::WaitForUiIdle();
         DWORD start = 0, end = 0;
-        ::SendMessageW(field, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+        guitest::WaitUntil([&] {
+            ::SendMessageW(field, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+            return start == 0 && end == 1;
+        });
         ASSERT_EQ(0u, start);  // "1" selected
         ASSERT_EQ(1u, end);
         ClickControl(keypad, IDC_KEYPAD_KEY_1 + 10);  // "A"
+        WaitForText(field, L"123A");
         EXPECT_EQ(L"123A", Text(field));
 
         guitest::Click(field);  // focus back in the field, caret in its middle
@@ -143,10 +150,12 @@ TEST(Keypad, AKeyAppendsAtTheEndWhateverTheCaretOrSelection) {
         guitest::PressKey(VK_RIGHT);
         guitest::WaitForUiIdle();
         ClickControl(keypad, IDC_KEYPAD_KEY_1 + 11);  // "B"
+        WaitForText(field, L"123AB");
         EXPECT_EQ(L"123AB", Text(field));
 
         ClickControl(keypad, IDC_KEYPAD_OK);
         WaitKeypadClosed(keypad);
+        WaitForText(box, L"123AB");
         EXPECT_EQ(L"123AB", Text(box));
     });
 }
@@ -181,18 +190,19 @@ TEST(Keypad, F1InTheKeypadReachesNobody) {
         HWND box = ::GetDlgItem(hwnd, IDC_HOST_HEX);
         guitest::Click(box);  // option off: focus into the box
         guitest::PressKey(VK_F1);
-        guitest::WaitForUiIdle();
+        guitest::WaitUntil([&] { return host.log.Events().size() >= 2; });
         EXPECT_EQ((Events{"setfocus 1015", "help"}), host.log.Take());
 
         ::SendMessageW(hwnd, kSetKeypadOption, 1, 0);
         guitest::FocusControl(::GetDlgItem(hwnd, IDC_HOST_OTHER));
         HWND keypad = ClickToOpenKeypad(::GetDlgItem(hwnd, IDC_HOST_DEC));
         ASSERT_TRUE(keypad);
-        guitest::WaitForUiIdle();
+        guitest::WaitUntil([&] { return guitest::FocusedWindow(keypad) == ::GetDlgItem(keypad, IDC_KEYPAD_TEXT); });
         ASSERT_EQ(::GetDlgItem(keypad, IDC_KEYPAD_TEXT), guitest::FocusedWindow(keypad));
         guitest::PressKey(VK_F1);
         guitest::WaitForUiIdle();
         ClickControl(keypad, IDC_KEYPAD_KEY_1);
+        guitest::WaitUntil([&] { return guitest::FocusedWindow(keypad) == ::GetDlgItem(keypad, IDC_KEYPAD_KEY_1); });
         ASSERT_EQ(::GetDlgItem(keypad, IDC_KEYPAD_KEY_1), guitest::FocusedWindow(keypad));
         guitest::PressKey(VK_F1);
         guitest::WaitForUiIdle();

@@ -27,7 +27,9 @@ TEST(KeypadEdit, OptionOffAClickPlacesTheCaretAndOpensNothing) {
             guitest::ClickClient(box, POINT{static_cast<short>(LOWORD(at)) + 1, client.bottom / 2});
             guitest::WaitForUiIdle();
 
+            // Nothing opens: a keypad on its way would have disabled the host (it is modal).
             EXPECT_EQ(nullptr, OpenKeypadNow());
+            EXPECT_TRUE(::IsWindowEnabled(hwnd));
             EXPECT_EQ(box, guitest::FocusedWindow(hwnd));
             DWORD start = 0, end = 0;
             ::SendMessageW(box, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
@@ -55,11 +57,13 @@ TEST(KeypadEdit, HexBoxEntryReplacesTheTextThenNotifiesDuringTheClick) {
 
         ClickControl(keypad, IDC_KEYPAD_KEY_1);
         ClickControl(keypad, IDC_KEYPAD_KEY_F);
+        WaitForText(::GetDlgItem(keypad, IDC_KEYPAD_TEXT), L"1F");
         EXPECT_EQ(L"1F", guitest::DlgItemTextW(keypad, IDC_KEYPAD_TEXT));
         EXPECT_EQ(L"77", Text(box));  // nothing reaches the box before "ОК"
         ClickControl(keypad, IDC_KEYPAD_OK);
         WaitKeypadClosed(keypad);
 
+        WaitForText(box, L"1F");
         EXPECT_EQ(L"1F", Text(box));
     });
     EXPECT_EQ((Events{"edited 2 1 '1F' inside the click"}), EditedEvents(host));
@@ -73,19 +77,20 @@ TEST(KeypadEdit, TheClickedBoxTakesTheFocusBeforeTheKeypadOpens) {
         HWND dec = ::GetDlgItem(hwnd, IDC_HOST_DEC);
         HWND hex = ::GetDlgItem(hwnd, IDC_HOST_HEX);
         guitest::Click(dec);  // option still off: an ordinary click
-        guitest::WaitForUiIdle();
+        guitest::WaitUntil([&] { return guitest::FocusedWindow(hwnd) == dec; });
         ASSERT_EQ(dec, guitest::FocusedWindow(hwnd));
         ::SendMessageW(hwnd, kSetKeypadOption, 1, 0);
         host.log.Take();
 
         HWND keypad = ClickToOpenKeypad(hex);
         ASSERT_TRUE(keypad);
-        guitest::WaitForUiIdle();
+        guitest::WaitUntil([&] { return host.log.Events().size() >= 3; });
         EXPECT_EQ((Events{"killfocus 1016", "setfocus 1015", "killfocus 1015"}), host.log.Take());
         EXPECT_EQ(::GetDlgItem(keypad, IDC_KEYPAD_TEXT), guitest::FocusedWindow(keypad));
 
         guitest::PressKey(VK_ESCAPE);
         WaitKeypadClosed(keypad);
+        guitest::WaitUntil([&] { return guitest::FocusedWindow(hwnd) == hex; });
         EXPECT_EQ(hex, guitest::FocusedWindow(hwnd));
     });
 }
@@ -121,6 +126,7 @@ TEST(KeypadEdit, LeavingWithoutOkKeepsTheTextAndSendsNothing) {
             HWND keypad = ClickToOpenKeypad(box);
             ASSERT_TRUE(keypad);
             ClickControl(keypad, IDC_KEYPAD_KEY_1 + 4);  // "5": something to lose
+            WaitForText(::GetDlgItem(keypad, IDC_KEYPAD_TEXT), L"5");
             ASSERT_EQ(L"5", guitest::DlgItemTextW(keypad, IDC_KEYPAD_TEXT));
             switch (way) {
             case CloseBy::CancelButton: guitest::Click(::GetDlgItem(keypad, IDCANCEL)); break;
@@ -158,9 +164,16 @@ TEST(KeypadEdit, TogglingTheOptionChangesTheVeryNextClick) {
             ::SendMessageW(hwnd, kSetKeypadOption, step.option, 0);
             HWND box = ::GetDlgItem(hwnd, step.box);
             guitest::Click(box);
-            guitest::WaitForUiIdle();
-            HWND keypad = OpenKeypadNow();
-            EXPECT_EQ(step.option != 0, keypad != nullptr);
+            HWND keypad = nullptr;
+            if (step.option) {
+                keypad = guitest::WaitForDialog(L"Dialog");
+            } else {
+                // Nothing opens: the click is handled by now, and a keypad on its way would have
+                // disabled the host already (it is modal) though not be visible yet.
+                guitest::WaitForUiIdle();
+                EXPECT_EQ(nullptr, OpenKeypadNow());
+                EXPECT_TRUE(::IsWindowEnabled(hwnd));
+            }
             if (keypad) {
                 guitest::PressKey(VK_ESCAPE);
                 WaitKeypadClosed(keypad);

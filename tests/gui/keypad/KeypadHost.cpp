@@ -164,6 +164,10 @@ std::wstring Text(HWND window) {
     return guitest::TextW(window);
 }
 
+void WaitForText(HWND window, const std::wstring& text) {
+    guitest::WaitUntil([&] { return guitest::TextW(window) == text; });
+}
+
 void SetText(HWND window, const std::wstring& text) {
     ::SetWindowTextW(window, text.c_str());
 }

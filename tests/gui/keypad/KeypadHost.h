@@ -58,6 +58,8 @@ void ClickControl(HWND dialog, int id);
 void WaitKeypadClosed(HWND keypad);
 
 std::wstring Text(HWND window);
+// Until the window shows `text` (the check after it tells what it shows instead).
+void WaitForText(HWND window, const std::wstring& text);
 void SetText(HWND window, const std::wstring& text);
 bool Enabled(HWND dialog, int id);
 // The "edited ..." entries of the host's log, in order.

@@ -195,6 +195,7 @@ TEST(BitEditor, ClicksToggleTheBoxesInsideTheWidthOnly) {
             guitest::Click(CheckOfBit(dialog, bit));
             guitest::WaitForUiIdle();
         }
+        guitest::WaitUntil([&] { return guitest::IsChecked(dialog, CEditBin::kBitCheckIds[63]); });
         EXPECT_TRUE(guitest::IsChecked(dialog, CEditBin::kBitCheckIds[63]));
         guitest::Click(::GetDlgItem(dialog, IDC_EDIT_BIN_SAVE));
         EXPECT_EQ("bits 1 " + Hex(Bit(13) | Bit(11) | Bit(0)), WaitForEnd(host, dialog));
@@ -212,7 +213,7 @@ TEST(BitEditor, CancelKeepsTheValueHandedIn) {
             HWND dialog = OpenBitEditor(host, hostWindow, 12, 0x5);
             ASSERT_TRUE(dialog);
             guitest::Click(::GetDlgItem(dialog, IDC_EDIT_BIN_SET_ALL));
-            guitest::WaitForUiIdle();
+            guitest::WaitUntil([&] { return guitest::IsChecked(dialog, CEditBin::kBitCheckIds[52]); });
             ASSERT_TRUE(guitest::IsChecked(dialog, CEditBin::kBitCheckIds[52]));  // bit 11
             if (way == ways[0]) {
                 guitest::Click(::GetDlgItem(dialog, IDCANCEL));
@@ -237,19 +238,21 @@ TEST(BitEditor, EnterMovesTheFocusOnAndF1ReachesNobody) {
         ASSERT_TRUE(dialog);
         guitest::FocusControl(CheckOfBit(dialog, 3));
         guitest::PressKey(VK_RETURN);
-        guitest::WaitForUiIdle();
+        guitest::WaitUntil([&] { return guitest::FocusedWindow(dialog) == CheckOfBit(dialog, 2); });
         EXPECT_EQ(CheckOfBit(dialog, 2), guitest::FocusedWindow(dialog));
 
         guitest::FocusControl(CheckOfBit(dialog, 32));
         guitest::PressKey(VK_RETURN);
-        guitest::WaitForUiIdle();
+        guitest::WaitUntil([&] { return guitest::FocusedWindow(dialog) == ::GetDlgItem(dialog, IDC_EDIT_BIN_SAVE); });
         EXPECT_EQ(::GetDlgItem(dialog, IDC_EDIT_BIN_SAVE), guitest::FocusedWindow(dialog));
         EXPECT_TRUE(::IsWindowVisible(dialog));
 
         guitest::FocusControl(CheckOfBit(dialog, 7));
         guitest::PressKey(VK_F1);
+        // The key is handled by now (the UI thread is idle); a little more for a window that it
+        // would have opened to show.
         guitest::WaitForUiIdle();
-        guitest::Pump(200);
+        guitest::Pump(500);
         EXPECT_TRUE(host.log.Events().empty());
         EXPECT_TRUE(OtherWindows(hostWindow, dialog).empty());
         // Neither key changed a box.

@@ -78,6 +78,10 @@ HWND WaitForOwnedDialog(HWND host, const wchar_t* caption) {
         return hwnd != host && std::wstring(name) == L"#32770" && guitest::TextW(hwnd) == caption;
     });
     if (!found) ADD_FAILURE() << "no dialog opened";
+    // Keys typed next go to the focus: until it is inside the dialog.
+    if (found && !guitest::WaitUntil([&] { return ::GetAncestor(guitest::FocusedWindow(found), GA_ROOT) == found; })) {
+        ADD_FAILURE() << "the dialog has no focus";
+    }
     return found;
 }
 

@@ -96,7 +96,7 @@ TEST(WidthDialog, AcceptsTwoToSixtyFourAndRejectsTheRestWithTheMessage) {
             case Entry::Pasted: Paste(c.text); break;
             case Entry::Erased: guitest::PressKey(VK_DELETE); break;
             }
-            guitest::WaitForUiIdle();
+            guitest::WaitUntil([&] { return guitest::TextW(Edit(dialog)) == c.text; });
             ASSERT_EQ(c.text, guitest::TextW(Edit(dialog)));
 
             HWND saveButton = ::GetDlgItem(dialog, IDC_INPUT_INT_SAVE);
@@ -127,12 +127,13 @@ TEST(WidthDialog, AcceptsTwoToSixtyFourAndRejectsTheRestWithTheMessage) {
             }
             EXPECT_TRUE(errorIcon);
             ASSERT_TRUE(guitest::AnswerMessageBox(box.hwnd, IDOK));
-            guitest::WaitForUiIdle();
+            HWND refocused = c.save == Save::Click ? saveButton : Edit(dialog);
+            guitest::WaitUntil([&] { return guitest::FocusedWindow(dialog) == refocused; });
 
             EXPECT_TRUE(::IsWindowVisible(dialog));
             EXPECT_TRUE(::IsWindowEnabled(dialog));
             EXPECT_EQ(c.text, guitest::TextW(Edit(dialog)));
-            EXPECT_EQ(c.save == Save::Click ? saveButton : Edit(dialog), guitest::FocusedWindow(dialog));
+            EXPECT_EQ(refocused, guitest::FocusedWindow(dialog));
             EXPECT_EQ(0u, host.log.Events().size());
             guitest::Click(::GetDlgItem(dialog, IDCANCEL));
             EXPECT_EQ(0u, WaitForEnd(host, dialog).rfind("width 2 ", 0));
@@ -151,7 +152,7 @@ TEST(WidthDialog, AValidWidthAfterARejectedOneIsAccepted) {
         guitest::MessageBoxSeen box = guitest::WaitForMessageBox(L"Ошибка!");
         ASSERT_TRUE(box.hwnd);
         ASSERT_TRUE(guitest::AnswerMessageBox(box.hwnd, IDOK));
-        guitest::WaitForUiIdle();
+        guitest::WaitUntil([&] { return guitest::FocusedWindow(dialog) == Edit(dialog); });
         ASSERT_EQ(Edit(dialog), guitest::FocusedWindow(dialog));
         guitest::PressKey(VK_BACK);  // "10"
         guitest::PressKey(VK_RETURN);
@@ -184,7 +185,8 @@ TEST(WidthDialog, ButtonsEnterAndEscape) {
          [](HWND dialog) {
              guitest::TypeText(L"40");
              guitest::PressKey(VK_TAB);
-             guitest::WaitForUiIdle();
+             guitest::WaitUntil(
+                 [&] { return guitest::FocusedWindow(dialog) == ::GetDlgItem(dialog, IDC_INPUT_INT_SAVE); });
              ASSERT_EQ(::GetDlgItem(dialog, IDC_INPUT_INT_SAVE), guitest::FocusedWindow(dialog));
              guitest::PressKey(VK_RETURN);
          },
@@ -194,7 +196,7 @@ TEST(WidthDialog, ButtonsEnterAndEscape) {
              guitest::TypeText(L"40");
              guitest::PressKey(VK_TAB);
              guitest::PressKey(VK_TAB);
-             guitest::WaitForUiIdle();
+             guitest::WaitUntil([&] { return guitest::FocusedWindow(dialog) == ::GetDlgItem(dialog, IDCANCEL); });
              ASSERT_EQ(::GetDlgItem(dialog, IDCANCEL), guitest::FocusedWindow(dialog));
              guitest::PressKey(VK_RETURN);
          },
@@ -203,9 +205,11 @@ TEST(WidthDialog, ButtonsEnterAndEscape) {
          [](HWND dialog) {
              guitest::TypeText(L"40");
              guitest::PressKey(VK_TAB);
-             guitest::WaitForUiIdle();
+             // A posted message comes before queued input: post only when the Tab is handled.
+             ASSERT_TRUE(guitest::WaitUntil(
+                 [&] { return guitest::FocusedWindow(dialog) == ::GetDlgItem(dialog, IDC_INPUT_INT_SAVE); }));
              ::PostMessageW(dialog, WM_COMMAND, IDOK, 0);
-             guitest::WaitForUiIdle();
+             guitest::WaitUntil([&] { return guitest::FocusedWindow(dialog) == ::GetDlgItem(dialog, IDCANCEL); });
              EXPECT_TRUE(::IsWindowVisible(dialog));
              EXPECT_EQ(::GetDlgItem(dialog, IDCANCEL), guitest::FocusedWindow(dialog));
              EXPECT_EQ(L"40", guitest::TextW(Edit(dialog)));
@@ -234,7 +238,7 @@ TEST(WidthDialog, F1DoesNothing) {
         // F1 in the host itself does reach its help, so the silence below means something.
         guitest::Click(::GetDlgItem(hostWindow, 1001));
         guitest::PressKey(VK_F1);
-        guitest::WaitForUiIdle();
+        guitest::WaitUntil([&] { return host.log.Events().size() == 1; });
         ASSERT_EQ(1u, host.log.Take().size());
 
         HWND dialog = OpenWidthDialog(hostWindow, 24);
@@ -243,8 +247,10 @@ TEST(WidthDialog, F1DoesNothing) {
         guitest::WaitForUiIdle();
         guitest::PressKey(VK_TAB);
         guitest::PressKey(VK_F1);
+        // The keys are handled by now (the UI thread is idle); a little more for a window that
+        // one of them would have opened to show.
         guitest::WaitForUiIdle();
-        guitest::Pump(200);
+        guitest::Pump(500);
         EXPECT_EQ(0u, host.log.Events().size());
         EXPECT_EQ(0u, OtherWindows(hostWindow, dialog).size());
         EXPECT_TRUE(::IsWindowVisible(dialog));
