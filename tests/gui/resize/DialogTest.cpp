@@ -90,7 +90,10 @@ TEST(ResizeOnDialog, DraggedSizeIsSavedOnCloseAndRestoredAtTheNextRun) {
                                   const RECT edit = ChildRectOf(hwnd, 1002);
                                   const POINT grip{client.right - 3, client.bottom - 3};
                                   DragPointer(grip, POINT{grip.x + 50, grip.y + 30});
-                                  guitest::WaitForUiIdle();
+                                  guitest::WaitUntil([&] {
+                                      return ChildRectOf(hwnd, 1005).left == button.left + 50 &&
+                                             ChildRectOf(hwnd, 1002).right == edit.right + 35;
+                                  });
                                   draggedClient = ClientOnScreenOf(hwnd);
                                   dragged = WindowRectOf(hwnd);
                                   EXPECT_EQ(draggedClient.right - draggedClient.left, client.right - client.left + 50);

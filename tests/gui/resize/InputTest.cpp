@@ -14,10 +14,18 @@ POINT CentreOf(const RECT& r) {
     return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
 }
 
-// A real pointer move, and time for the window to handle it.
+// A real pointer move, and time for the window (on this thread) to handle it: the checks after
+// it that nothing moved need the move handled, and it is, by this pumping, once it is queued,
+// which takes far less than this even on a busy machine.
 void PointerTo(POINT screen) {
     guitest::MoveCursor(screen);
-    guitest::Pump(20);
+    guitest::Pump(200);
+}
+
+// Until the window has the rectangle; then checked, so that a failure shows it.
+void ExpectWindowRect(const ResizeTestDialog& dialog, const RECT& expected) {
+    guitest::WaitUntil([&] { return dialog.WindowRect() == expected; });
+    EXPECT_EQ(dialog.WindowRect(), expected);
 }
 
 LRESULT HitTest(HWND hwnd, int x, int y) {
@@ -115,9 +123,8 @@ TEST(ResizeGripPaint, GripIsDrawnAfterTheWindowPaints) {
         InvalidateRect(hwnd, nullptr, TRUE);
         UpdateWindow(hwnd);
     }
-    guitest::Pump();
+    EXPECT_TRUE(guitest::WaitUntil([&] { return ShadowPixelsInGripCell(gripped.hwnd()) > 4; }));
     EXPECT_EQ(ShadowPixelsInGripCell(plain.hwnd()), 0);
-    EXPECT_GT(ShadowPixelsInGripCell(gripped.hwnd()), 4);
 }
 
 TEST(ResizeLimits, RealDragOnTheGripStopsAtTheLockedSize) {
@@ -136,6 +143,7 @@ TEST(ResizeLimits, RealDragOnTheGripStopsAtTheLockedSize) {
     RECT client = dialog.ClientOnScreen();
     POINT grip{client.right - 3, client.bottom - 3};
     DragOnUiThread(grip, POINT{grip.x + 40, grip.y + 30});
+    guitest::WaitUntil([&] { return SizeOf(dialog.WindowRect()).cx == locked.cx + 40; });
     SIZE now = SizeOf(dialog.WindowRect());
     EXPECT_EQ(now.cx, locked.cx + 40);
     EXPECT_EQ(now.cy, locked.cy + 30);
@@ -145,6 +153,7 @@ TEST(ResizeLimits, RealDragOnTheGripStopsAtTheLockedSize) {
     client = dialog.ClientOnScreen();
     grip = POINT{client.right - 3, client.bottom - 3};
     DragOnUiThread(grip, POINT{grip.x - 120, grip.y - 90});
+    guitest::WaitUntil([&] { return SizeOf(dialog.WindowRect()).cx == locked.cx; });
     now = SizeOf(dialog.WindowRect());
     EXPECT_EQ(now.cx, locked.cx);
     EXPECT_EQ(now.cy, locked.cy);
@@ -202,11 +211,10 @@ TEST_P(ResizeEdgeTracking, EdgesFollowThePointerUntilTheButtonIsReleased) {
     PointerTo(POINT{press.x + dx, press.y + dy});
     const RECT expected{start.left + (c.left ? dx : 0), start.top + (c.top ? dy : 0), start.right + (c.right ? dx : 0),
                         start.bottom + (c.bottom ? dy : 0)};
-    EXPECT_EQ(dialog.WindowRect(), expected);
+    ExpectWindowRect(dialog, expected);
 
     guitest::ClickAt(POINT{press.x + dx, press.y + dy});
-    guitest::Pump(20);
-    EXPECT_EQ(GetCapture(), nullptr);
+    EXPECT_TRUE(guitest::WaitUntil([] { return GetCapture() == nullptr; }));
     PointerTo(POINT{press.x + dx + 10, press.y + dy + 8});
     EXPECT_EQ(dialog.WindowRect(), expected);
 }

@@ -150,19 +150,16 @@ DWORD WINAPI DragThread(void* param) {
 
 }  // namespace
 
+// Each move waits until the system reports the pointer there; the callers wait for the effect.
 void DragPointer(POINT from, POINT to) {
-    guitest::MoveCursor(from);
-    Sleep(50);
+    if (!guitest::MoveCursor(from)) return;
     SendButton(MOUSEEVENTF_LEFTDOWN);
-    Sleep(50);
     const int steps = 8;
-    for (int i = 1; i <= steps; ++i) {
-        SetCursorPos(from.x + (to.x - from.x) * i / steps, from.y + (to.y - from.y) * i / steps);
-        Sleep(20);
+    bool moved = true;
+    for (int i = 1; i <= steps && moved; ++i) {
+        moved = guitest::MoveCursor(POINT{from.x + (to.x - from.x) * i / steps, from.y + (to.y - from.y) * i / steps});
     }
-    Sleep(50);
     SendButton(MOUSEEVENTF_LEFTUP);
-    Sleep(50);
 }
 
 void DragOnUiThread(POINT from, POINT to) {
