@@ -72,11 +72,12 @@ std::string Printable(const std::wstring& text) {
 
 std::wstring TextOf(HWND window) {
     DWORD_PTR length = 0;
-    if (!::SendMessageTimeoutW(window, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, 3000, &length)) return L"<no answer>";
+    if (!::SendMessageTimeoutW(window, WM_GETTEXTLENGTH, 0, 0, SMTO_ABORTIFHUNG, guitest::kTimeoutMs, &length))
+        return L"<no answer>";
     std::wstring text(length + 1, L'\0');
     DWORD_PTR copied = 0;
-    ::SendMessageTimeoutW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(&text[0]), SMTO_ABORTIFHUNG, 3000,
-                          &copied);
+    ::SendMessageTimeoutW(window, WM_GETTEXT, text.size(), reinterpret_cast<LPARAM>(&text[0]), SMTO_ABORTIFHUNG,
+                          guitest::kTimeoutMs, &copied);
     text.resize(std::min<size_t>(copied, length));
     return text;
 }
@@ -163,8 +164,8 @@ public:
     bool Check() {
         SCOPED_TRACE(Where());
         DWORD_PTR ignored = 0;
-        if (!m_program.IsRunning() ||
-            !::SendMessageTimeoutW(m_program.Window(), WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 5000, &ignored)) {
+        if (!m_program.IsRunning() || !::SendMessageTimeoutW(m_program.Window(), WM_NULL, 0, 0, SMTO_ABORTIFHUNG,
+                                                             guitest::kTimeoutMs, &ignored)) {
             ADD_FAILURE() << "the program is not responding";
             return false;
         }
@@ -173,7 +174,7 @@ public:
             ADD_FAILURE() << "unexpected window " << Printable(w.className) << " \"" << Printable(w.caption) << "\"";
             return false;
         }
-        const bool agree = guitest::WaitUntil([&] { return RowsShown() == RowsExpected(); }, 3000);
+        const bool agree = guitest::WaitUntil([&] { return RowsShown() == RowsExpected(); });
         if (!agree) {
             ADD_FAILURE() << "rows shown:\n" << RowsShown() << "model:\n" << RowsExpected();
             return false;
@@ -229,7 +230,7 @@ private:
             return nullptr;
         }
         // Keys go to the focus: wait until it is inside the new dialog.
-        if (!guitest::WaitUntil([&] { return ::GetAncestor(m_program.Focused(), GA_ROOT) == found; }, 3000)) {
+        if (!guitest::WaitUntil([&] { return ::GetAncestor(m_program.Focused(), GA_ROOT) == found; })) {
             ADD_FAILURE() << Where() << ": the dialog with control " << controlId << " has no focus";
         }
         return found;
@@ -260,12 +261,10 @@ private:
     // focus must first be where the action leaves it (`settled`, or any control of the main
     // window), or the Tab could land back where a still pending click took the focus from.
     void Barrier(HWND settled = nullptr) {
-        const bool ready = guitest::WaitUntil(
-            [&] {
-                HWND focus = m_program.Focused();
-                return settled ? focus == settled : focus && ::GetParent(focus) == m_program.Window();
-            },
-            3000);
+        const bool ready = guitest::WaitUntil([&] {
+            HWND focus = m_program.Focused();
+            return settled ? focus == settled : focus && ::GetParent(focus) == m_program.Window();
+        });
         if (!ready) {
             ADD_FAILURE() << Where() << ": the focus is on " << m_program.FocusedId() << ", not on "
                           << (settled ? ::GetDlgCtrlID(settled) : 0);
@@ -273,7 +272,7 @@ private:
         }
         HWND before = m_program.Focused();
         guitest::PressKey(VK_TAB);
-        if (!guitest::WaitUntil([&] { return m_program.Focused() != before; }, 3000)) {
+        if (!guitest::WaitUntil([&] { return m_program.Focused() != before; })) {
             ADD_FAILURE() << Where() << ": Tab did not move the focus";
         }
     }
@@ -291,7 +290,7 @@ private:
 
     void Focus(HWND control) {
         guitest::FocusControl(control);
-        if (!guitest::WaitUntil([&] { return m_program.Focused() == control; }, 3000)) {
+        if (!guitest::WaitUntil([&] { return m_program.Focused() == control; })) {
             HWND front = ::GetForegroundWindow();
             ADD_FAILURE() << Where() << ": the focus did not reach control " << ::GetDlgCtrlID(control) << "; it is on "
                           << m_program.FocusedId() << ", the foreground window is "
@@ -300,7 +299,7 @@ private:
     }
 
     void WaitForFocusAway(HWND control) {
-        if (!guitest::WaitUntil([&] { return m_program.Focused() != control; }, 3000)) {
+        if (!guitest::WaitUntil([&] { return m_program.Focused() != control; })) {
             ADD_FAILURE() << Where() << ": the focus stayed on control " << ::GetDlgCtrlID(control);
         }
     }
@@ -356,7 +355,11 @@ private:
     }
 
     static void SetClipboard(const std::wstring& text) {
-        for (int attempt = 0; attempt < 50 && !::OpenClipboard(nullptr); ++attempt) ::Sleep(10);
+        // Another process may hold the clipboard a moment.
+        if (!guitest::WaitUntil([] { return ::OpenClipboard(nullptr) != FALSE; })) {
+            ADD_FAILURE() << "the clipboard stays taken";
+            return;
+        }
         ::EmptyClipboard();
         HGLOBAL memory = ::GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t));
         auto* data = static_cast<wchar_t*>(::GlobalLock(memory));
@@ -386,12 +389,13 @@ private:
         HWND box = m_program.Control(hex ? kHexEditIds[row] : kDecEditIds[row]);
         Focus(box);
         DWORD_PTR ignored = 0;
-        ::SendMessageTimeoutW(box, EM_SETSEL, 0, -1, SMTO_ABORTIFHUNG, 3000, &ignored);  // typing replaces it all
+        ::SendMessageTimeoutW(box, EM_SETSEL, 0, -1, SMTO_ABORTIFHUNG, guitest::kTimeoutMs,
+                              &ignored);  // typing replaces it all
         if (typed.empty()) guitest::PressKey(VK_DELETE);
         guitest::TypeText(typed);
         std::wstring expected = typed;
         if (hex && !expected.empty()) ::CharUpperBuffW(&expected[0], static_cast<DWORD>(expected.size()));
-        if (!guitest::WaitUntil([&] { return TextOf(box) == expected; }, 3000)) {
+        if (!guitest::WaitUntil([&] { return TextOf(box) == expected; })) {
             ADD_FAILURE() << Where() << ": the box shows \"" << Printable(TextOf(box)) << "\"";
             return;
         }
@@ -408,8 +412,8 @@ private:
         Say("paste \"" + Printable(pasted) + "\" into " + std::to_string(::GetDlgCtrlID(box)));
         Focus(box);
         DWORD_PTR ignored = 0;
-        ::SendMessageTimeoutW(box, EM_SETSEL, 0, -1, SMTO_ABORTIFHUNG, 3000, &ignored);
-        ::SendMessageTimeoutW(box, WM_PASTE, 0, 0, SMTO_ABORTIFHUNG, 3000, &ignored);
+        ::SendMessageTimeoutW(box, EM_SETSEL, 0, -1, SMTO_ABORTIFHUNG, guitest::kTimeoutMs, &ignored);
+        ::SendMessageTimeoutW(box, WM_PASTE, 0, 0, SMTO_ABORTIFHUNG, guitest::kTimeoutMs, &ignored);
         if (which < 10) CommitRowBox(which / 2, which % 2 == 0);
     }
 
@@ -421,13 +425,13 @@ private:
         Say("type \"" + Printable(typed) + "\" into " + std::to_string(::GetDlgCtrlID(box)));
         Focus(box);
         DWORD_PTR ignored = 0;
-        ::SendMessageTimeoutW(box, EM_SETSEL, 0, -1, SMTO_ABORTIFHUNG, 3000, &ignored);
+        ::SendMessageTimeoutW(box, EM_SETSEL, 0, -1, SMTO_ABORTIFHUNG, guitest::kTimeoutMs, &ignored);
         if (typed.empty()) {
             guitest::PressKey(VK_DELETE);
         } else {
             guitest::TypeText(typed);
         }
-        if (!guitest::WaitUntil([&] { return TextOf(box) == typed; }, 3000)) {
+        if (!guitest::WaitUntil([&] { return TextOf(box) == typed; })) {
             ADD_FAILURE() << Where() << ": the box shows \"" << Printable(TextOf(box)) << "\"";
         }
     }
@@ -455,7 +459,7 @@ private:
             } else {
                 guitest::AnswerMessageBox(box.hwnd, IDOK);
             }
-            if (!guitest::WaitUntil([&] { return m_program.FocusedId() == boxId; }, 3000)) {
+            if (!guitest::WaitUntil([&] { return m_program.FocusedId() == boxId; })) {
                 ADD_FAILURE() << Where() << ": the focus is on " << m_program.FocusedId() << ", not on " << boxId;
             }
             return;
@@ -571,16 +575,15 @@ private:
                 edited ^= uint64_t{1} << bit;
             }
             const uint64_t wanted = edited;
-            guitest::WaitUntil(
-                [&] {
-                    for (int bit = 0; bit < width; ++bit) {
-                        const bool on =
-                            ::SendMessageW(::GetDlgItem(dialog, BitCheckId(bit)), BM_GETCHECK, 0, 0) == BST_CHECKED;
-                        if (on != (((wanted >> bit) & 1) != 0)) return false;
-                    }
-                    return true;
-                },
-                3000);
+            const bool shown = guitest::WaitUntil([&] {
+                for (int bit = 0; bit < width; ++bit) {
+                    const bool on =
+                        ::SendMessageW(::GetDlgItem(dialog, BitCheckId(bit)), BM_GETCHECK, 0, 0) == BST_CHECKED;
+                    if (on != (((wanted >> bit) & 1) != 0)) return false;
+                }
+                return true;
+            });
+            if (!shown) ADD_FAILURE() << Where() << ": the bit boxes do not show the clicked bits";
         }
         if (Below(3) == 0) {
             Say("Enter on bit 0");  // moves on and never closes the editor
@@ -663,7 +666,9 @@ private:
             static const wchar_t characters[] = L"1234567890ABCDEF";
             Click(::GetDlgItem(keypad, IDC_KEYPAD_KEY_1 + key));
             entered += characters[key];
-            guitest::WaitUntil([&] { return TextOf(::GetDlgItem(keypad, IDC_KEYPAD_TEXT)) == entered; }, 3000);
+            if (!guitest::WaitUntil([&] { return TextOf(::GetDlgItem(keypad, IDC_KEYPAD_TEXT)) == entered; })) {
+                ADD_FAILURE() << Where() << ": the keypad does not show the keys clicked";
+            }
         }
         Say("keys \"" + Printable(entered) + "\"");
         const bool confirm = Below(4) != 0;
@@ -677,7 +682,9 @@ private:
         if (confirm && which < 10)
             model.value[which / 2] = hex ? soak::ReadHex(To1251(entered)) : soak::ReadDec(To1251(entered));
         if (confirm && which >= 10) {
-            guitest::WaitUntil([&] { return TextOf(box) == entered; }, 3000);
+            if (!guitest::WaitUntil([&] { return TextOf(box) == entered; })) {
+                ADD_FAILURE() << Where() << ": the box does not show the keypad's entry";
+            }
         }
         Barrier();
     }
@@ -685,7 +692,8 @@ private:
     void ToggleKeypadOption() {
         Say("system menu: keypad");
         DWORD_PTR ignored = 0;
-        ::SendMessageTimeoutW(m_program.Window(), WM_SYSCOMMAND, IDM_VIRTKEY, 0, SMTO_ABORTIFHUNG, 3000, &ignored);
+        ::SendMessageTimeoutW(m_program.Window(), WM_SYSCOMMAND, IDM_VIRTKEY, 0, SMTO_ABORTIFHUNG, guitest::kTimeoutMs,
+                              &ignored);
         model.keypad = !model.keypad;
         model.keypadWritten = true;
     }
@@ -720,7 +728,7 @@ private:
             return w.className == L"#32770" && list && ::GetClassNameW(list, name, 64) &&
                    std::wstring(name) == L"SysListView32";
         });
-        if (!table || !guitest::WaitUntil([&] { return ::GetAncestor(m_program.Focused(), GA_ROOT) == table; }, 3000)) {
+        if (!table || !guitest::WaitUntil([&] { return ::GetAncestor(m_program.Focused(), GA_ROOT) == table; })) {
             ADD_FAILURE() << Where() << ": no code table with the focus";
             return;
         }
