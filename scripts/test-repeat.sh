@@ -72,21 +72,23 @@ failedRuns=0
 for run in $(seq 1 "$runs"); do
   log="$logs/run-$run.log"
   start=$(date +%s)
-  status=0
-  if [ $all -eq 1 ]; then
-    "$root/scripts/test.sh" >"$log" 2>&1 || status=$?
-  else
-    "$root/scripts/test-win32.sh" >"$log" 2>&1 || status=$?
-  fi
-  summary=$(grep -E 'tests passed|Errors while running' "$log" | tr '\n' ' ' || true)
+  command=("$root/scripts/test-win32.sh")
+  [ $all -eq 1 ] && command=("$root/scripts/test.sh")
+  # Each line with the time it came, so that the stages can be timed.
+  set +e
+  "${command[@]}" 2>&1 | while IFS= read -r line; do printf '%(%T)T %s\n' -1 "$line"; done >"$log"
+  status=${PIPESTATUS[0]}
+  set -e
+  summary=$(grep -E 'tests passed|Errors while running' "$log" | sed 's/^[0-9:]* //' | tr '\n' ' ' || true)
   echo "run $run: exit $status, $(( $(date +%s) - start )) s; ${summary:-no test summary}"
+  [ $all -eq 1 ] && grep -E '^[0-9:]+ == ' "$log" | sed 's/^/  /'
   [ $status -eq 0 ] || failedRuns=$((failedRuns + 1))
 done
 
 echo "== failures per test ($runs runs, logs in $logs)"
 # ctest lists each failed test as "<n> - <name> (Failed|Timeout|...)" after "tests failed out of".
 for run in $(seq 1 "$runs"); do
-  sed -n '/tests failed out of/,$p' "$logs/run-$run.log" | sed -n 's/^[[:space:]]*[0-9]* - \([^ ]*\) .*/\1/p'
+  sed -n '/tests failed out of/,$p' "$logs/run-$run.log" | sed -n 's/^[0-9:]* [[:space:]]*[0-9]* - \([^ ]*\) .*/\1/p'
 done | sort | uniq -c | sort -rn >"$logs/failed.txt"
 if [ ! -s "$logs/failed.txt" ]; then
   echo "no test failed"
@@ -98,6 +100,7 @@ else
       # failure to the test's end.
       awk -v name="$name" -v run="$run" '
         index($0, "Test #") && index($0, ": " name " ") && !/ Passed / { inside = 1; next }
+        { sub(/^[0-9:]+ /, "") }
         inside && (/^ *Start +[0-9]+: / || /^\[  FAILED  \]/ || /tests (passed|failed)/) { inside = 0; shown = 0 }
         inside && /: Failure$|error: / { shown = 1 }
         inside && shown { print "  run " run ": " $0 }
