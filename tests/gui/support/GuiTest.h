@@ -15,8 +15,8 @@
 //
 // The modal run stays on the test thread (the dialog's objects live there); the script runs on a
 // second thread. Input from SendInput goes to the UI thread's queue; a check of its effect waits
-// for the effect (WaitUntil and the Wait... helpers). Every wait has a timeout and reports a test failure when it
-// expires, so a broken dialog fails the test instead of hanging it.
+// for the effect (WaitUntil and the Wait... helpers). Every wait has a timeout and reports a test
+// failure when it expires, so a broken dialog fails the test instead of hanging it.
 #pragma once
 
 #include <functional>
