@@ -150,16 +150,29 @@ DWORD WINAPI DragThread(void* param) {
 
 }  // namespace
 
-// Each move waits until the system reports the pointer there; the callers wait for the effect.
+// Paced as a hand drags: the dialog's thread takes the press and starts its sizing loop before
+// the moves come, and the release after them (without these pauses one busy run hung in the sizing
+// loop, which never saw the release). Each move is checked to have arrived; the callers wait for
+// the effect.
 void DragPointer(POINT from, POINT to) {
-    if (!guitest::MoveCursor(from)) return;
+    guitest::MoveCursor(from);
+    Sleep(50);
     SendButton(MOUSEEVENTF_LEFTDOWN);
+    Sleep(50);
     const int steps = 8;
-    bool moved = true;
-    for (int i = 1; i <= steps && moved; ++i) {
-        moved = guitest::MoveCursor(POINT{from.x + (to.x - from.x) * i / steps, from.y + (to.y - from.y) * i / steps});
+    for (int i = 1; i <= steps; ++i) {
+        const POINT at{from.x + (to.x - from.x) * i / steps, from.y + (to.y - from.y) * i / steps};
+        SetCursorPos(at.x, at.y);
+        const bool there = guitest::WaitUntil([&] {
+            POINT now;
+            return GetCursorPos(&now) && now.x == at.x && now.y == at.y;
+        });
+        if (!there) ADD_FAILURE() << "the pointer did not reach " << at.x << "," << at.y;
+        Sleep(20);
     }
+    Sleep(50);
     SendButton(MOUSEEVENTF_LEFTUP);
+    Sleep(50);
 }
 
 void DragOnUiThread(POINT from, POINT to) {
