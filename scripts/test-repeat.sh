@@ -2,12 +2,13 @@
 # Runs the Win32 tests (with --all: the whole test command) several times and counts, per test,
 # how often it failed, with its failure lines. A race shows on some runs only, and often only
 # on a few cores, idle or busy:
-#   scripts/test-repeat.sh [runs] [--cores N|LIST] [--busy] [--all]
+#   scripts/test-repeat.sh [runs] [--cores N|LIST] [--busy] [--all] [-- ctest arguments]
 #     runs       how many runs (default 3)
 #     --cores    pin everything (Xvfb, the Wine server, the build, the tests) to N cores (the
 #                last N of the machine) or to a taskset list such as 12,13 or 4-5
 #     --busy     a CPU burner (stress-ng) on the same cores, one worker per core, for the whole time
 #     --all      run scripts/test.sh each time instead of the Win32 tests alone
+#     -- ...     ctest arguments for the Win32 tests, e.g. -- -R gui_resize
 # Everything is built once before the runs. No run is repeated and no failure is dropped: the
 # exit status is non-zero when any run failed.
 set -euo pipefail
@@ -18,13 +19,15 @@ runs=3
 cores=
 busy=0
 all=0
+ctestArgs=()
 while [ $# -gt 0 ]; do
   case "$1" in
     --cores) cores=${2:?--cores needs a count or a list}; shift 2 ;;
     --busy) busy=1; shift ;;
     --all) all=1; shift ;;
+    --) shift; ctestArgs=("$@"); break ;;
     [0-9]*) runs=$1; shift ;;
-    *) echo "usage: $0 [runs] [--cores N|LIST] [--busy] [--all]" >&2; exit 2 ;;
+    *) echo "usage: $0 [runs] [--cores N|LIST] [--busy] [--all] [-- ctest arguments]" >&2; exit 2 ;;
   esac
 done
 
@@ -54,6 +57,7 @@ cleanup() {
 trap cleanup EXIT
 
 echo "== build (once)"
+buildStart=$(date +%s)
 if [ $all -eq 1 ]; then
   # The test command builds what it tests; a first build here keeps the runs alike.
   cmake -S "$root" -B "$build/native" -DCMAKE_BUILD_TYPE=Debug -DTRELVIK_SANITIZE=ON >/dev/null
@@ -62,6 +66,7 @@ fi
 cmake -S "$root" -B "$build/win32" -DCMAKE_BUILD_TYPE=Release \
       -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-i686.cmake" >/dev/null
 cmake --build "$build/win32" -j"$TRELVIK_JOBS" >>"$logs/build.log" 2>&1 || { tail -30 "$logs/build.log"; exit 1; }
+echo "build: $(( $(date +%s) - buildStart )) s"
 
 if [ $busy -eq 1 ]; then
   stress-ng --cpu "$count" --timeout 0 --quiet &
@@ -72,7 +77,7 @@ failedRuns=0
 for run in $(seq 1 "$runs"); do
   log="$logs/run-$run.log"
   start=$(date +%s)
-  command=("$root/scripts/test-win32.sh")
+  command=("$root/scripts/test-win32.sh" ${ctestArgs[@]+"${ctestArgs[@]}"})
   [ $all -eq 1 ] && command=("$root/scripts/test.sh")
   # Each line with the time it came, so that the stages can be timed.
   set +e
