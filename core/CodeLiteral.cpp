@@ -29,25 +29,23 @@ bool EqualsAny(std::string_view s, std::initializer_list<std::string_view> optio
 // C's integer suffixes without the size ones of later standards: u and l in either case, ll only
 // as "ll" or "LL", the unsigned part before or after the long part.
 bool IsIntegerSuffix(std::string_view s) {
-    return EqualsAny(s, {"", "u", "U", "l", "L", "ll", "LL", "ul", "uL", "Ul", "UL", "lu", "lU", "Lu", "LU", "ull",
-                         "uLL", "Ull", "ULL", "llu", "llU", "LLu", "LLU"});
+    return EqualsAny(s, {"",   "u",  "U",  "l",   "L",   "ll",  "LL",  "ul",  "uL",  "Ul",  "UL", "lu",
+                         "lU", "Lu", "LU", "ull", "uLL", "Ull", "ULL", "llu", "llU", "LLu", "LLU"});
 }
 
 }  // namespace
 
 std::string FormatCodeLiteral(uint64_t value, int width, LiteralBase base) {
     switch (base) {
-        case LiteralBase::Hex:
-            return "0x" + FormatHex(value);
-        case LiteralBase::Dec:
-            return FormatDec(value);
-        case LiteralBase::Bin: {
-            std::string digits = "0b";
-            for (char c : FormatBin(value, width)) {
-                if (c != '\'') digits += c;
-            }
-            return digits;
+    case LiteralBase::Hex: return "0x" + FormatHex(value);
+    case LiteralBase::Dec: return FormatDec(value);
+    case LiteralBase::Bin: {
+        std::string digits = "0b";
+        for (char c : FormatBin(value, width)) {
+            if (c != '\'') digits += c;
         }
+        return digits;
+    }
     }
     return std::string();
 }
