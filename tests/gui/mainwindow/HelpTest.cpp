@@ -248,8 +248,8 @@ bool SystemMenuIcon(HWND window, POINT* at) {
     return false;
 }
 
-// Opens the system menu with a click on the icon and selects its last item, "Виртуальная
-// клавиатура", with the Up key (the selection wraps round). Returns the menu window. A second
+// Opens the system menu with a click on the icon and selects "Виртуальная клавиатура", the
+// last but one item, with the Up key (the selection wraps round). Returns the menu window. A second
 // click on the icon within the double-click time would close the window: it waits that out first.
 HWND OpenMenuAtKeypadItem(Program& program) {
     guitest::Pump(::GetDoubleClickTime() + 50);
@@ -269,6 +269,7 @@ HWND OpenMenuAtKeypadItem(Program& program) {
         ADD_FAILURE() << "the system menu did not open";
         return nullptr;
     }
+    guitest::PressKey(VK_UP);
     guitest::PressKey(VK_UP);
     guitest::Pump(300);
     return menu;
