@@ -7,10 +7,23 @@
 
 namespace {
 
+// Another program may hold the clipboard open for a moment (one that watches it reads it as soon
+// as it changes): a short wait, instead of losing a copy or refusing a paste.
+constexpr int kOpenAttempts = 20;
+constexpr DWORD kOpenRetryMs = 5;
+
+bool OpenWithin(HWND owner) {
+    for (int attempt = 0; attempt < kOpenAttempts; ++attempt) {
+        if (::OpenClipboard(owner)) return true;
+        ::Sleep(kOpenRetryMs);
+    }
+    return false;
+}
+
 // Open for the length of one call: the clipboard is shared by every program.
 class OpenedClipboard {
 public:
-    explicit OpenedClipboard(HWND owner) : m_open(::OpenClipboard(owner) != FALSE) {}
+    explicit OpenedClipboard(HWND owner) : m_open(OpenWithin(owner)) {}
     ~OpenedClipboard() {
         if (m_open) ::CloseClipboard();
     }

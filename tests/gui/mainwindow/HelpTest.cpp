@@ -349,6 +349,11 @@ std::string VirtKey(const Program& program) {
     return guitest::IniValue(program.ReadSettings(), "Main", "VirtKey").value_or("missing");
 }
 
+// The item's command is handled a moment after the menu has gone: the write is waited for.
+void ExpectVirtKey(const Program& program, const std::string& want) {
+    EXPECT_TRUE(guitest::WaitUntil([&] { return VirtKey(program) == want; })) << "VirtKey=" << VirtKey(program);
+}
+
 TEST(MainWindowHelp, KeypadItemTogglesItsCheckMarkTheSettingAndTheBoxes) {
     Program program;
     ASSERT_TRUE(program.Start());
@@ -357,18 +362,18 @@ TEST(MainWindowHelp, KeypadItemTogglesItsCheckMarkTheSettingAndTheBoxes) {
     ExpectKeypadOnClick(program, false);
 
     ToggleKeypadItem(program);
-    EXPECT_EQ("1", VirtKey(program));
+    ExpectVirtKey(program, "1");
     ExpectCheckMark(program, true);
     ExpectKeypadOnClick(program, true);
 
     ToggleKeypadItem(program);
-    EXPECT_EQ("0", VirtKey(program));
+    ExpectVirtKey(program, "0");
     ExpectCheckMark(program, false);
     ExpectKeypadOnClick(program, false);
 
     // Left on, it is on at the next start.
     ToggleKeypadItem(program);
-    EXPECT_EQ("1", VirtKey(program));
+    ExpectVirtKey(program, "1");
     ASSERT_TRUE(CloseProgram(program));
     ASSERT_TRUE(program.Start());
     ASSERT_TRUE(program.BringToFront());

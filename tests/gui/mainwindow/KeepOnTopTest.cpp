@@ -114,7 +114,8 @@ void ExpectOnTop(const Program& program, bool on) {
     EXPECT_TRUE(guitest::WaitUntil([&] {
         written = guitest::IniValue(program.ReadSettings(), "Main", "OnTop").value_or("missing");
         return written == want;
-    })) << "OnTop=" << written;
+    })) << "OnTop="
+        << written;
     EXPECT_TRUE(guitest::WaitUntil([&] { return IsTopmost(program) == on; }));
 }
 
@@ -128,9 +129,9 @@ public:
         wc.hbrBackground = m_brush;
         wc.lpszClassName = L"TrelvikTestCover";
         ::RegisterClassW(&wc);
-        m_hwnd = ::CreateWindowExW(0, wc.lpszClassName, L"cover", WS_POPUP | WS_VISIBLE, over.left, over.top,
-                                   over.right - over.left, over.bottom - over.top, nullptr, nullptr, wc.hInstance,
-                                   nullptr);
+        m_hwnd =
+            ::CreateWindowExW(0, wc.lpszClassName, L"cover", WS_POPUP | WS_VISIBLE, over.left, over.top,
+                              over.right - over.left, over.bottom - over.top, nullptr, nullptr, wc.hInstance, nullptr);
         ::SetForegroundWindow(m_hwnd);
         ::UpdateWindow(m_hwnd);
     }
@@ -168,7 +169,8 @@ void ExpectShownOverACover(const Program& program, bool on) {
     EXPECT_TRUE(guitest::WaitUntil([&] {
         covered = CoverPixelsOver(program);
         return on ? covered == 0 : covered > 1000;
-    })) << covered << " pixels of the cover over the main window";
+    })) << covered
+        << " pixels of the cover over the main window";
 }
 
 bool CloseProgram(Program& program) {
