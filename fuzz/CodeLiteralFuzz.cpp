@@ -7,8 +7,8 @@
 
 namespace {
 
-const char* const kSuffixes[] = {"ull", "uLL", "Ull", "ULL", "llu", "llU", "LLu", "LLU", "ul", "uL", "Ul", "UL",
-                                 "lu",  "lU",  "Lu",  "LU",  "ll",  "LL",  "u",   "U",   "l",  "L"};
+const char* const kSuffixes[] = {"ull", "uLL", "Ull", "ULL", "llu", "llU", "LLu", "LLU", "ul", "uL", "Ul",
+                                 "UL",  "lu",  "lU",  "Lu",  "LU",  "ll",  "LL",  "u",   "U",  "l",  "L"};
 
 int Digit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
