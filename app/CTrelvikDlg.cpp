@@ -109,6 +109,11 @@ ON_CONTROL_RANGE(BN_CLICKED, IDC_ROWMENU4, IDC_ROWMENU4, &CTrelvikDlg::OnRowMenu
 ON_COMMAND(ID_ROW_CLEAR, &CTrelvikDlg::OnRowClear)
 ON_COMMAND(ID_ROW_FILL, &CTrelvikDlg::OnRowFill)
 ON_COMMAND(ID_ROW_INVERT, &CTrelvikDlg::OnRowInvert)
+// The row popup's additions.
+ON_COMMAND(ID_ROW_REVERSE_BYTES, &CTrelvikDlg::OnRowReverseBytes)
+ON_COMMAND(ID_ROW_REVERSE_BITS, &CTrelvikDlg::OnRowReverseBits)
+ON_COMMAND_RANGE(ID_ROW_COPY_HEX, ID_ROW_COPY_BIN, &CTrelvikDlg::OnRowCopy)
+ON_COMMAND(ID_ROW_PASTE, &CTrelvikDlg::OnRowPaste)
 // Commands 0 to 9, in this order.
 ON_CONTROL_RANGE(BN_CLICKED, IDC_SHL, IDC_SHL, &CTrelvikDlg::OnCommandButton)
 ON_CONTROL_RANGE(BN_CLICKED, IDC_SHR, IDC_SHR, &CTrelvikDlg::OnCommandButton)
@@ -161,6 +166,7 @@ BOOL CTrelvikDlg::OnInitDialog() {
     WinProfile profile(m_strSettingsPath);
     m_keypadOption = ReadKeypadOption(profile);
     ExtendSystemMenu();
+    ExtendSystemMenuOnTop();
 
     // The DEC boxes are still empty: every row starts at 0, written in its own width.
     for (int row = 0; row < kRowCount; ++row) {

@@ -46,6 +46,19 @@ protected:
     void OnRowFill();
     void OnRowInvert();
 
+    // Row popup additions, after the three items (CTrelvikDlgRowMenuExtras.cpp).
+    void AppendRowMenuExtras(CMenu& popup, int row);
+    void OnRowReverseBytes();
+    void OnRowReverseBits();
+    // void OnRowCopy(UINT id)      -- "Копировать HEX", "Копировать DEC", "Копировать BIN"
+    void OnRowCopy(UINT id);
+    void OnRowPaste();
+
+    // Keep on top, a system-menu item after the three others (CTrelvikDlgOnTop.cpp).
+    void ExtendSystemMenuOnTop();
+    void ToggleOnTop();
+    void ApplyOnTop();
+
     // System menu, help and first-run help (CTrelvikDlgHelp.cpp).
     void OnSysCommand(UINT nID, LPARAM lParam);
     BOOL OnHelpInfo(HELPINFO* pHelpInfo);
@@ -65,6 +78,7 @@ private:
     std::wstring m_strSettingsPath;
     CResizeCtrl m_resize;
     int m_keypadOption;
+    bool m_onTop = false;
     RegisterBank m_bank;
     CEditV m_keypadEdits[kKeypadEditCount];
 

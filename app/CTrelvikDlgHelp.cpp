@@ -53,6 +53,8 @@ void CTrelvikDlg::OnSysCommand(UINT nID, LPARAM lParam) {
         WinProfile profile(m_strSettingsPath);
         m_keypadOption = ToggleKeypadOption(profile, m_keypadOption);
         if (m_pSysMenu) m_pSysMenu->CheckMenuItem(IDM_VIRTKEY, CheckState(m_keypadOption));
+    } else if (nID == IDM_ONTOP) {
+        ToggleOnTop();
     } else if (nID == IDM_KEYCODE) {
         CKeyCode table;
         table.DoModal();

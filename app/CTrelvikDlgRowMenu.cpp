@@ -19,6 +19,7 @@ void CTrelvikDlg::ShowRowMenu(int row) {
     CMenu* popup = menu.GetSubMenu(0);
     if (!popup) return;
     m_bank.menuRow = row;
+    AppendRowMenuExtras(*popup, row);
     POINT at = {0, 0};
     ::GetCursorPos(&at);
     popup->TrackPopupMenu(0, at.x, at.y, this);

@@ -86,11 +86,19 @@
 #define ID_ROW_CLEAR 32774
 #define ID_ROW_FILL 32775
 #define ID_ROW_INVERT 32776
+// Added to the row popup when it is shown, after the three items of the resource
+#define ID_ROW_REVERSE_BYTES 32777
+#define ID_ROW_REVERSE_BITS 32778
+#define ID_ROW_COPY_HEX 32779
+#define ID_ROW_COPY_DEC 32780
+#define ID_ROW_COPY_BIN 32781
+#define ID_ROW_PASTE 32782
 
 // Items added to the main window's system menu
 #define IDM_ABOUTBOX 16
 #define IDM_VIRTKEY 17
 #define IDM_KEYCODE 18
+#define IDM_ONTOP 19
 
 // Character code table (133)
 #define IDC_KEYCODE_LIST 1118

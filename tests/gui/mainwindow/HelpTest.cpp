@@ -253,11 +253,12 @@ bool SystemMenuIcon(HWND window, POINT* at) {
     return false;
 }
 
-int CheckMarkPixels(HWND menu);
+int SelectedBandTop(HWND menu);
 
-// Opens the system menu with a click on the icon and selects its last item, "Виртуальная
-// клавиатура", with the Up key (the selection wraps round). Returns the menu window. A second
-// click on the icon within the double-click time would close the window: it waits that out first.
+// Opens the system menu with a click on the icon and selects "Виртуальная клавиатура", the last
+// but one item, with the Up key twice (the selection wraps round to the last item, then moves up
+// one). Returns the menu window. A second click on the icon within the double-click time would
+// close the window: it waits that out first.
 HWND OpenMenuAtKeypadItem(Program& program) {
     guitest::Pump(::GetDoubleClickTime() + 50);
     POINT icon;
@@ -277,20 +278,31 @@ HWND OpenMenuAtKeypadItem(Program& program) {
         return nullptr;
     }
     guitest::PressKey(VK_UP);
-    if (!guitest::WaitUntil([&] { return CheckMarkPixels(menu) >= 0; })) {
+    int lastItemTop = -1;
+    if (!guitest::WaitUntil([&] { return (lastItemTop = SelectedBandTop(menu)) >= 0; })) {
         ADD_FAILURE() << "no item of the menu is selected";
+        return nullptr;
+    }
+    guitest::PressKey(VK_UP);
+    if (!guitest::WaitUntil([&] {
+            const int top = SelectedBandTop(menu);
+            return top >= 0 && top < lastItemTop;
+        })) {
+        ADD_FAILURE() << "the selection did not move up from the last item";
         return nullptr;
     }
     return menu;
 }
 
-// The selected item is the band of rows drawn mostly in the highlight colour; its check mark,
-// left of the text, is the only thing drawn in the band's left margin. -1 while none is selected.
-int CheckMarkPixels(HWND menu) {
-    RECT rect;
-    ::GetWindowRect(menu, &rect);
-    guitest::ScreenPixels pixels;
-    if (!pixels.Capture(rect)) return -1;
+// The selected item is the band of rows drawn mostly in the highlight colour. Its rows within the
+// menu window, or top -1 while none is selected.
+struct SelectedBand {
+    int top = -1, bottom = -1;
+    COLORREF highlight = 0;
+};
+
+SelectedBand FindSelectedBand(const guitest::ScreenPixels& pixels) {
+    SelectedBand band;
     COLORREF highlight = ::GetSysColor(COLOR_MENUHILIGHT);
     int top = -1, bottom = -1;
     for (const COLORREF candidate : {highlight, ::GetSysColor(COLOR_HIGHLIGHT)}) {
@@ -305,7 +317,29 @@ int CheckMarkPixels(HWND menu) {
             break;
         }
     }
-    if (top < 0) return -1;
+    if (top >= 0) band = SelectedBand{top, bottom, highlight};
+    return band;
+}
+
+int SelectedBandTop(HWND menu) {
+    RECT rect;
+    ::GetWindowRect(menu, &rect);
+    guitest::ScreenPixels pixels;
+    if (!pixels.Capture(rect)) return -1;
+    return FindSelectedBand(pixels).top;
+}
+
+// The selected item's check mark, left of its text, is the only thing drawn in the band's left
+// margin. -1 while none is selected.
+int CheckMarkPixels(HWND menu) {
+    RECT rect;
+    ::GetWindowRect(menu, &rect);
+    guitest::ScreenPixels pixels;
+    if (!pixels.Capture(rect)) return -1;
+    const SelectedBand band = FindSelectedBand(pixels);
+    if (band.top < 0) return -1;
+    const int top = band.top, bottom = band.bottom;
+    const COLORREF highlight = band.highlight;
     int left = 0;
     while (left < pixels.Width() && pixels.At(left, (top + bottom) / 2) != highlight) ++left;
     const RECT margin = {left, top, left + ::GetSystemMetrics(SM_CXMENUCHECK), bottom};

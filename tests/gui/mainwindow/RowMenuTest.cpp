@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "gui/mainwindow/MainWindowSteps.h"
+#include "gui/mainwindow/RowPopup.h"
+#include "gui/support/PopupMenuScreen.h"
 
 namespace {
 
@@ -12,14 +14,10 @@ using mainwindow::TypeInto;
 using mainwindow::WaitForDec;
 
 enum Item { kClear = 0, kFill = 1, kInvert = 2 };
-constexpr int kItemCount = 3;
 
-// The popup's items are of one height and have no separators.
+// The three items come first; the popup's additions follow them (RowPopup.h).
 bool ClickItem(HWND popup, Item item) {
-    RECT client = {};
-    if (!::GetClientRect(popup, &client)) return false;
-    const POINT at = {client.right / 2, client.bottom * (2 * item + 1) / (2 * kItemCount)};
-    return guitest::ClickClient(popup, at);
+    return guitest::ClickPopupItem(popup, mainwindow::kRowPopupGroups, item);
 }
 
 // The popup's top-left corner lies at the point (flags 0).

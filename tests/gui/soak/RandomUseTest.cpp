@@ -14,8 +14,10 @@
 #include <vector>
 
 #include "core/RowControls.h"
+#include "gui/mainwindow/RowPopup.h"
 #include "gui/soak/ProcessObjects.h"
 #include "gui/soak/RegisterModel.h"
+#include "gui/support/PopupMenuScreen.h"
 #include "gui/support/Program.h"
 #include "res/resource.h"
 
@@ -630,13 +632,8 @@ private:
         } else {
             // Clicked, as the window tests of the popup do: chosen with the keys, the pointer
             // under the new popup may select an item of its own between them. The three items
-            // share the client area evenly.
-            RECT client = {};
-            ::GetClientRect(menu, &client);
-            const int itemHeight = (client.bottom - client.top) / 3;
-            POINT at = {(client.right - client.left) / 2, itemHeight * item + itemHeight / 2};
-            ::ClientToScreen(menu, &at);
-            guitest::ClickAt(at);
+            // come first, the popup's additions after them.
+            guitest::ClickPopupItem(menu, mainwindow::kRowPopupGroups, item);
         }
         guitest::WaitForWindowGone(menu);
         const uint64_t mask = soak::Mask(model.width[row]);

@@ -1,0 +1,39 @@
+// CTrelvikDlg: "Поверх всех окон", the system-menu item that keeps the main window above other
+// windows. The program's dialogs are owned by the main window, so they stay above it.
+#include "app/CTrelvikDlg.h"
+#include "res/resource.h"
+#include "settings/OnTopSetting.h"
+#include "settings/WinProfile.h"
+
+namespace {
+
+UINT OnTopCheck(bool on) {
+    return MF_BYCOMMAND | (on ? MF_CHECKED : MF_UNCHECKED);
+}
+
+}  // namespace
+
+// After the three items of ExtendSystemMenu, which has read the system menu. The state of the
+// last run is applied here, at the start.
+void CTrelvikDlg::ExtendSystemMenuOnTop() {
+    WinProfile profile(m_strSettingsPath);
+    m_onTop = ReadOnTopOption(profile);
+    if (m_pSysMenu) {
+        m_pSysMenu->AppendMenu(MF_STRING, IDM_ONTOP, "Поверх всех окон");
+        m_pSysMenu->CheckMenuItem(IDM_ONTOP, OnTopCheck(m_onTop));
+    }
+    if (m_onTop) ApplyOnTop();
+}
+
+void CTrelvikDlg::ToggleOnTop() {
+    m_onTop = !m_onTop;
+    ApplyOnTop();
+    WinProfile profile(m_strSettingsPath);
+    WriteOnTopOption(profile, m_onTop);
+    if (m_pSysMenu) m_pSysMenu->CheckMenuItem(IDM_ONTOP, OnTopCheck(m_onTop));
+}
+
+void CTrelvikDlg::ApplyOnTop() {
+    ::SetWindowPos(m_hWnd, m_onTop ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
+                   SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}

@@ -1,0 +1,62 @@
+// CTrelvikDlg: what the row popup offers after its three items of the resource: the byte and bit
+// order of the row, and the row's value copied as a code literal or pasted from one.
+#include "app/CTrelvikDlg.h"
+#include "app/ClipboardText.h"
+#include "app/DialogControlText.h"
+#include "core/BitOrder.h"
+#include "core/CodeLiteral.h"
+#include "res/resource.h"
+
+namespace {
+
+constexpr char kBadNumberText[] = "Введите правильное число!";
+constexpr char kErrorCaption[] = "Ошибка!";
+
+UINT EnabledIf(bool enabled) {
+    return MF_STRING | (enabled ? MF_ENABLED : MF_GRAYED);
+}
+
+LiteralBase BaseOfCopyItem(UINT id) {
+    return id == ID_ROW_COPY_HEX ? LiteralBase::Hex : id == ID_ROW_COPY_DEC ? LiteralBase::Dec : LiteralBase::Bin;
+}
+
+}  // namespace
+
+// The resource's popup is loaded afresh for every showing, so the additions are made for the row
+// and the clipboard of this showing.
+void CTrelvikDlg::AppendRowMenuExtras(CMenu& popup, int row) {
+    popup.AppendMenu(MF_SEPARATOR);
+    popup.AppendMenu(EnabledIf(CanReverseBytes(m_bank.widths[row])), ID_ROW_REVERSE_BYTES, "Обратный порядок байтов");
+    popup.AppendMenu(MF_STRING, ID_ROW_REVERSE_BITS, "Обратный порядок битов");
+    popup.AppendMenu(MF_SEPARATOR);
+    popup.AppendMenu(MF_STRING, ID_ROW_COPY_HEX, "Копировать HEX");
+    popup.AppendMenu(MF_STRING, ID_ROW_COPY_DEC, "Копировать DEC");
+    popup.AppendMenu(MF_STRING, ID_ROW_COPY_BIN, "Копировать BIN");
+    popup.AppendMenu(EnabledIf(ClipboardHasText()), ID_ROW_PASTE, "Вставить");
+}
+
+// A width without whole bytes does nothing: the item was greyed for it.
+void CTrelvikDlg::OnRowReverseBytes() {
+    DialogControlText texts(*this);
+    ReverseRowBytes(m_bank, texts, m_bank.menuRow);
+}
+
+void CTrelvikDlg::OnRowReverseBits() {
+    DialogControlText texts(*this);
+    ReverseRowBits(m_bank, texts, m_bank.menuRow);
+}
+
+void CTrelvikDlg::OnRowCopy(UINT id) {
+    const int row = m_bank.menuRow;
+    if (row < 0 || row >= kRowCount) return;
+    PutClipboardText(m_hWnd, FormatCodeLiteral(m_bank.values[row], m_bank.widths[row], BaseOfCopyItem(id)));
+}
+
+// The clipboard may have changed since the popup was shown: what it holds now is read, and
+// anything but a literal is refused as a rejected number is.
+void CTrelvikDlg::OnRowPaste() {
+    const std::optional<std::string> text = TakeClipboardText(m_hWnd);
+    DialogControlText texts(*this);
+    if (text && PasteIntoRow(m_bank, texts, m_bank.menuRow, *text)) return;
+    MessageBox(kBadNumberText, kErrorCaption, MB_OK | MB_ICONERROR);
+}

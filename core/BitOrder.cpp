@@ -1,0 +1,44 @@
+#include "core/BitOrder.h"
+
+#include "core/TextForms.h"
+
+namespace {
+
+bool IsRow(int row) {
+    return row >= 0 && row < kRowCount;
+}
+
+}  // namespace
+
+uint64_t ReverseBytes(uint64_t value, int width) {
+    if (!CanReverseBytes(width)) return value;
+    const uint64_t mask = WidthMask(width);
+    uint64_t reversed = 0;
+    for (int byte = 0; byte < width / 8; ++byte) {
+        reversed = ShiftLeft64(reversed, 8) | (ShiftRight64(value, 8 * byte) & 0xFF);
+    }
+    return (value & ~mask) | reversed;
+}
+
+uint64_t ReverseBits(uint64_t value, int width) {
+    if (width <= 1) return value;
+    if (width > 64) width = 64;
+    const uint64_t mask = WidthMask(width);
+    uint64_t reversed = 0;
+    for (int bit = 0; bit < width; ++bit) {
+        reversed = ShiftLeft64(reversed, 1) | (ShiftRight64(value, bit) & 1);
+    }
+    return (value & ~mask) | reversed;
+}
+
+void ReverseRowBytes(RegisterBank& bank, ControlText& texts, int row) {
+    if (!IsRow(row) || !CanReverseBytes(bank.widths[row])) return;
+    bank.values[row] = ReverseBytes(bank.values[row], bank.widths[row]);
+    SyncRow(bank, texts, FromValue, row);
+}
+
+void ReverseRowBits(RegisterBank& bank, ControlText& texts, int row) {
+    if (!IsRow(row)) return;
+    bank.values[row] = ReverseBits(bank.values[row], bank.widths[row]);
+    SyncRow(bank, texts, FromValue, row);
+}

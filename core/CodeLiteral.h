@@ -1,0 +1,28 @@
+// A register's value as a C code literal for the clipboard, and the reader of such a literal
+// for the row menu's "Вставить".
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "core/ControlText.h"
+#include "core/RegisterBank.h"
+
+enum class LiteralBase { Hex, Dec, Bin };
+
+// As the row shows the value: HEX and DEC all 64 bits ("0x12C", "300"), BIN the low width bits
+// of the binary form without its group marks ("0b00101100").
+std::string FormatCodeLiteral(uint64_t value, int width, LiteralBase base);
+
+// Trimmed of white space; "0x"/"0X" hexadecimal, "0b"/"0B" binary, otherwise decimal; a digit
+// separator (' or _) only between two digits; then at most one C integer suffix (u, l, ll, in
+// either case, combined as C allows). Nothing when the text holds anything else, has no digit,
+// or the number is above 2^64 - 1.
+std::optional<uint64_t> ReadCodeLiteral(std::string_view text);
+
+// The literal read, cut to the row's width and written into its DEC box, then the row read back
+// from there as a committed DEC text is. False, with nothing changed, when the text is no literal
+// (or the row is outside 0..4).
+bool PasteIntoRow(RegisterBank& bank, ControlText& texts, int row, std::string_view text);

@@ -1,0 +1,456 @@
+// The row popup's additions in the real program: the byte and bit order of the row, its value
+// copied as a code literal, a literal pasted into it. The popup of another process cannot be read
+// under Wine, so its items are found on the screen.
+#include <gtest/gtest.h>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "framework/Cp1251.h"
+#include "gui/mainwindow/MainWindowSteps.h"
+#include "gui/mainwindow/RowPopup.h"
+#include "gui/support/ClipboardContents.h"
+#include "gui/support/PopupMenuScreen.h"
+#include "gui/support/ScreenPixels.h"
+
+namespace {
+
+using guitest::PopupOnScreen;
+using guitest::Program;
+using mainwindow::ExpectRow;
+using mainwindow::kRowPopupGroups;
+using mainwindow::TypeInto;
+using mainwindow::WaitForDec;
+using namespace mainwindow;
+
+constexpr wchar_t kErrorCaption[] = L"Ошибка!";
+constexpr wchar_t kBadNumberText[] = L"Введите правильное число!";
+// Rows 0 to 4 of width 8, 12, 16, 32 and 64.
+constexpr char kWidths[] = "[Main]\r\nB0=8\r\nB1=12\r\nB2=16\r\nB3=32\r\nB4=64\r\n";
+
+// Opens the row's popup with a click on its "x" button and moves the pointer off it, so that no
+// item is highlighted while the popup is read.
+HWND OpenPopup(const Program& program, int row, PopupOnScreen* shown) {
+    if (!guitest::Click(program.Control(kRowMenuButtonIds[row]))) return nullptr;
+    HWND popup = program.WaitForPopupMenu();
+    if (!popup) return nullptr;
+    RECT rect = {};
+    ::GetWindowRect(popup, &rect);
+    guitest::MoveCursor(POINT{rect.left - 40, rect.top + 5});
+    if (!shown->Read(popup, kRowPopupGroups, true)) return nullptr;
+    return popup;
+}
+
+bool Choose(HWND popup, const PopupOnScreen& shown, RowPopupItem item) {
+    return guitest::ClickAt(shown.ItemCentre(item)) && guitest::WaitForWindowGone(popup);
+}
+
+bool OpenAndChoose(const Program& program, int row, RowPopupItem item) {
+    PopupOnScreen shown;
+    HWND popup = OpenPopup(program, row, &shown);
+    return popup && Choose(popup, shown, item);
+}
+
+void ExpectErrorBox(const Program& program) {
+    const guitest::MessageBoxSeen box = program.WaitForMessageBox(kErrorCaption);
+    ASSERT_TRUE(box.hwnd);
+    EXPECT_EQ(kBadNumberText, box.text);
+    EXPECT_EQ(program.Window(), ::GetWindow(box.hwnd, GW_OWNER));
+    EXPECT_EQ(std::vector<int>{IDOK}, guitest::MessageBoxButtons(box.hwnd));
+    EXPECT_TRUE(guitest::MessageBoxHasIcon(box.hwnd, reinterpret_cast<LPCWSTR>(IDI_HAND)));
+    // Modal: the main window takes no input while the box is up.
+    EXPECT_FALSE(::IsWindowEnabled(program.Window()));
+    ASSERT_TRUE(guitest::AnswerMessageBox(box.hwnd, IDOK));
+    EXPECT_TRUE(guitest::WaitUntil([&] { return ::IsWindowEnabled(program.Window()) != FALSE; }));
+}
+
+// --- the popup as a picture -----------------------------------------------------------------
+
+struct ShownItem {
+    const wchar_t* text;  // null: a separator
+    bool greyed;
+};
+
+// The popup the program must show: the resource's three items, then the additions.
+std::vector<ShownItem> ExpectedItems(bool bytesGreyed, bool pasteGreyed) {
+    return {{L"Очистить", false},
+            {L"Заполнить", false},
+            {L"Инверсия", false},
+            {nullptr, false},
+            {L"Обратный порядок байтов", bytesGreyed},
+            {L"Обратный порядок битов", false},
+            {nullptr, false},
+            {L"Копировать HEX", false},
+            {L"Копировать DEC", false},
+            {L"Копировать BIN", false},
+            {L"Вставить", pasteGreyed}};
+}
+
+// Whether the middle of `expected` (all but a sixth of the width at each side) shows, exactly,
+// somewhere in `shown` no further than that sixth to either side. Under Wine the screen can show
+// a popup some pixels beside its window rectangle, so two copies of one popup may be shifted
+// sideways against each other.
+bool ShowsTheMiddleOf(const guitest::ScreenPixels& expected, const guitest::ScreenPixels& shown) {
+    if (expected.Width() != shown.Width() || expected.Height() != shown.Height()) return false;
+    const int margin = expected.Width() / 6;
+    for (int dx = -margin; dx <= margin; ++dx) {
+        bool same = true;
+        for (int y = 0; y < expected.Height() && same; ++y) {
+            for (int x = margin; x < expected.Width() - margin && same; ++x) {
+                same = expected.At(x, y) == shown.At(x + dx, y);
+            }
+        }
+        if (same) return true;
+    }
+    return false;
+}
+
+// Pixels that differ between two copies of one size; -1 when the sizes differ.
+int Differing(const guitest::ScreenPixels& a, const guitest::ScreenPixels& b) {
+    if (a.Width() != b.Width() || a.Height() != b.Height()) return -1;
+    int differing = 0;
+    for (int y = 0; y < a.Height(); ++y) {
+        for (int x = 0; x < a.Width(); ++x) {
+            if (a.At(x, y) != b.At(x, y)) ++differing;
+        }
+    }
+    return differing;
+}
+
+int HighlightPixels(const guitest::ScreenPixels& p) {
+    return p.Count(RECT{0, 0, p.Width(), p.Height()}, [](COLORREF c) {
+        return c == ::GetSysColor(COLOR_HIGHLIGHT) || c == ::GetSysColor(COLOR_MENUHILIGHT);
+    });
+}
+
+// What the screen shows of the popup once it has painted and stays where it is: two copies a
+// moment apart agree, of the same place, and most of it is the menu's background.
+bool CapturePainted(HWND popup, guitest::ScreenPixels* picture) {
+    guitest::ScreenPixels previous;
+    RECT previousRect = {};
+    return guitest::WaitUntil([&] {
+        RECT rect = {};
+        if (!::GetWindowRect(popup, &rect) || !picture->Capture(rect)) return false;
+        const int background =
+            picture->CountColour(RECT{0, 0, picture->Width(), picture->Height()}, ::GetSysColor(COLOR_MENU));
+        const bool settled = ::EqualRect(&rect, &previousRect) && Differing(previous, *picture) == 0 &&
+                             background * 2 > picture->Width() * picture->Height();
+        previous = *picture;
+        previousRect = rect;
+        return settled;
+    });
+}
+
+// Builds a menu of these items in this process and shows it with the system's own popup code,
+// the pointer away from it: the picture that the program's popup must match pixel for pixel.
+bool CaptureReferencePopup(const std::vector<ShownItem>& items, guitest::ScreenPixels* picture) {
+    HMENU menu = ::CreatePopupMenu();
+    UINT id = 1;
+    for (const ShownItem& item : items) {
+        if (!item.text) {
+            ::AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+        } else {
+            ::AppendMenuW(menu, MF_STRING | (item.greyed ? MF_GRAYED : MF_ENABLED), id++, item.text);
+        }
+    }
+    HWND owner = ::CreateWindowExW(0, L"Static", L"", WS_POPUP | WS_VISIBLE, 700, 20, 20, 20, nullptr, nullptr,
+                                   ::GetModuleHandleW(nullptr), nullptr);
+    ::SetForegroundWindow(owner);
+    guitest::MoveCursor(POINT{10, 10});
+    bool captured = false;
+    guitest::RunModal(
+        [&] { return static_cast<INT_PTR>(::TrackPopupMenu(menu, TPM_RETURNCMD, 60, 60, 0, owner, nullptr)); },
+        [&] {
+            HWND popup = guitest::WaitForWindow(L"#32768", nullptr);
+            if (!popup) return;
+            captured = CapturePainted(popup, picture);
+            ::EndMenu();
+            guitest::WaitForWindowGone(popup);
+        });
+    ::DestroyWindow(owner);
+    ::DestroyMenu(menu);
+    return captured;
+}
+
+// The program's popup, from the resource and the additions, looks exactly as a menu of the
+// expected texts, separators and greyed items drawn by the same system code.
+TEST(MainWindowRowMenuExtras, ThePopupLooksAsAMenuOfTheExpectedItems) {
+    Program program;
+    program.WriteSettings(kWidths);
+    ASSERT_TRUE(program.Start());
+    struct Case {
+        int row;
+        bool clipboardText;
+        bool bytesGreyed;
+    };
+    for (const Case& c : {Case{1, true, true}, Case{3, false, false}}) {
+        SCOPED_TRACE(testing::Message() << "row " << c.row << (c.clipboardText ? ", text" : ", no text"));
+        ASSERT_TRUE(c.clipboardText ? guitest::SetClipboardText(L"1") : guitest::EmptyTheClipboard());
+        guitest::ScreenPixels reference;
+        ASSERT_TRUE(CaptureReferencePopup(ExpectedItems(c.bytesGreyed, !c.clipboardText), &reference));
+        ASSERT_TRUE(program.BringToFront());
+
+        PopupOnScreen shown;
+        HWND popup = OpenPopup(program, c.row, &shown);
+        ASSERT_TRUE(popup);
+        guitest::ScreenPixels programs;
+        const bool same = guitest::WaitUntil([&] {
+            RECT rect = {};
+            return ::GetWindowRect(popup, &rect) && programs.Capture(rect) && ShowsTheMiddleOf(reference, programs);
+        });
+        EXPECT_TRUE(same) << reference.Width() << "x" << reference.Height() << " expected, " << programs.Width() << "x"
+                          << programs.Height() << " shown, " << Differing(reference, programs)
+                          << " pixels differ; highlighted pixels: " << HighlightPixels(programs);
+        guitest::PressKey(VK_ESCAPE);
+        ASSERT_TRUE(guitest::WaitForWindowGone(popup));
+        ASSERT_TRUE(program.BringToFront());
+    }
+}
+
+TEST(MainWindowRowMenuExtras, ThePopupShowsTheThreeItemsThenTheAdditions) {
+    Program program;
+    program.WriteSettings(kWidths);
+    ASSERT_TRUE(guitest::SetClipboardText(L"5"));
+    ASSERT_TRUE(program.Start());
+    for (int row = 0; row < kRowCount; ++row) {
+        SCOPED_TRACE(testing::Message() << "row " << row);
+        PopupOnScreen shown;
+        HWND popup = OpenPopup(program, row, &shown);
+        ASSERT_TRUE(popup);
+        ASSERT_EQ(kRowPopupItemCount, shown.ItemCount());
+        // Byte order needs whole bytes, two at least: greyed at widths 8 and 12.
+        for (int item = 0; item < kRowPopupItemCount; ++item) {
+            const bool greyed = item == kReverseBytesItem && row < 2;
+            SCOPED_TRACE(testing::Message() << "item " << item);
+            EXPECT_EQ(!greyed, shown.LooksEnabled(item));
+            EXPECT_EQ(greyed, shown.LooksGreyed(item));
+        }
+        guitest::PressKey(VK_ESCAPE);
+        ASSERT_TRUE(guitest::WaitForWindowGone(popup));
+    }
+
+    // Without text on the clipboard "Вставить" is greyed; text makes it available again.
+    struct Clipboard {
+        const char* what;
+        bool (*put)();
+        bool text;
+    };
+    const Clipboard clipboards[] = {
+        {"nothing", guitest::EmptyTheClipboard, false},
+        {"a bitmap", guitest::SetClipboardBitmap, false},
+        {"text", [] { return guitest::SetClipboardText(L"12"); }, true},
+    };
+    for (const Clipboard& c : clipboards) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(c.put());
+        PopupOnScreen shown;
+        HWND popup = OpenPopup(program, 4, &shown);
+        ASSERT_TRUE(popup);
+        EXPECT_EQ(c.text, shown.LooksEnabled(kPasteItem));
+        EXPECT_EQ(!c.text, shown.LooksGreyed(kPasteItem));
+        EXPECT_TRUE(shown.LooksEnabled(kCopyBinItem));
+        guitest::PressKey(VK_ESCAPE);
+        ASSERT_TRUE(guitest::WaitForWindowGone(popup));
+    }
+}
+
+struct OrderCase {
+    int row;
+    const wchar_t* typedHex;
+    RowPopupItem item;
+    const wchar_t* bin;
+    const wchar_t* hex;
+    const wchar_t* dec;
+};
+
+// Each acts on the row of the button pressed, whatever operands are chosen, and on no other row.
+TEST(MainWindowRowMenuExtras, ByteAndBitOrderActOnTheRowOfTheButton) {
+    Program program;
+    program.WriteSettings(kWidths);
+    ASSERT_TRUE(program.Start());
+    ASSERT_TRUE(ChooseOperands(program, 4, 3, 0));
+    const OrderCase cases[] = {
+        {3, L"12345678", kReverseBytesItem, L"01111000'01010110'00110100'00010010", L"78563412", L"2018915346"},
+        {4, L"0102030405060708", kReverseBytesItem,
+         L"00001000'00000111'00000110'00000101'00000100'00000011'00000010'00000001", L"807060504030201",
+         L"578437695752307201"},
+        {2, L"ABCD", kReverseBytesItem, L"11001101'10101011", L"CDAB", L"52651"},
+        // Bits above the width stay.
+        {2, L"7700ABCD", kReverseBytesItem, L"11001101'10101011", L"7700CDAB", L"1996541355"},
+        {0, L"1", kReverseBitsItem, L"10000000", L"80", L"128"},
+        {1, L"001", kReverseBitsItem, L"1000'00000000", L"800", L"2048"},
+        {0, L"12C", kReverseBitsItem, L"00110100", L"134", L"308"},
+        {4, L"3", kReverseBitsItem, L"11000000'00000000'00000000'00000000'00000000'00000000'00000000'00000000",
+         L"C000000000000000", L"13835058055282163712"},
+    };
+    for (const OrderCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "row " << c.row << " holding " << FromUtf16(c.typedHex).GetString());
+        ASSERT_TRUE(TypeInto(program, kHexEditIds[c.row], c.typedHex));
+        // The click on "x" commits the typed text before the popup opens.
+        PopupOnScreen shown;
+        HWND popup = OpenPopup(program, c.row, &shown);
+        ASSERT_TRUE(popup);
+        const Rows before = ReadRows(program);
+        ASSERT_TRUE(Choose(popup, shown, c.item));
+        ASSERT_TRUE(WaitForDec(program, c.row, c.dec));
+        ExpectRow(program, c.row, c.bin, c.hex, c.dec);
+        const Rows after = ReadRows(program);
+        for (int other = 0; other < kRowCount; ++other) {
+            if (other != c.row) {
+                EXPECT_TRUE(after[other] == before[other]) << "row " << other << " changed";
+            }
+        }
+    }
+    EXPECT_TRUE(program.IsChecked(IDC_RADIO_A4));
+    EXPECT_TRUE(program.IsChecked(IDC_RADIO_B3));
+    EXPECT_TRUE(program.IsChecked(IDC_RADIO_C0));
+}
+
+// A greyed item cannot be chosen, and a popup closed without a choice changes nothing.
+TEST(MainWindowRowMenuExtras, AGreyedItemOrNoChoiceChangesNothing) {
+    Program program;
+    program.WriteSettings(kWidths);
+    ASSERT_TRUE(program.Start());
+    ASSERT_TRUE(TypeInto(program, IDC_HEX0, L"12"));
+    ASSERT_TRUE(TypeInto(program, IDC_HEX1, L"123"));
+    ASSERT_TRUE(TypeInto(program, IDC_HEX2, L"1234"));
+    for (int row : {0, 1}) {
+        SCOPED_TRACE(testing::Message() << "row " << row);
+        PopupOnScreen shown;
+        HWND popup = OpenPopup(program, row, &shown);
+        ASSERT_TRUE(popup);
+        const Rows before = ReadRows(program);
+        ASSERT_TRUE(guitest::ClickAt(shown.ItemCentre(kReverseBytesItem)));
+        // Long enough for a chosen item to have rewritten the row (it takes milliseconds).
+        guitest::Pump(800);
+        ExpectRowsUnchanged(program, before);
+        if (::IsWindowVisible(popup)) guitest::PressKey(VK_ESCAPE);
+        ASSERT_TRUE(guitest::WaitForWindowGone(popup));
+        ExpectRowsUnchanged(program, before);
+    }
+    PopupOnScreen shown;
+    HWND popup = OpenPopup(program, 2, &shown);
+    ASSERT_TRUE(popup);
+    const Rows before = ReadRows(program);
+    guitest::PressKey(VK_ESCAPE);
+    ASSERT_TRUE(guitest::WaitForWindowGone(popup));
+    guitest::Pump(500);  // a choice would have arrived by now
+    ExpectRowsUnchanged(program, before);
+    EXPECT_FALSE(program.FindDialog(kErrorCaption));
+}
+
+// The clipboard read back after each copy. Row 1 is C after ">>": wider than its width.
+TEST(MainWindowRowMenuExtras, CopyPutsTheRowAsACodeLiteralOnTheClipboard) {
+    Program program;
+    program.WriteSettings(kWidths);
+    ASSERT_TRUE(program.Start());
+    ASSERT_TRUE(TypeInto(program, IDC_DEC0, L"300"));
+    ASSERT_TRUE(TypeInto(program, IDC_HEX4, L"FFFFFFFFFFFFFFFF"));
+    ASSERT_TRUE(TypeInto(program, IDC_SHIFT_COUNT, L"1"));
+    ASSERT_TRUE(ChooseOperands(program, 4, 4, 1));
+    ASSERT_TRUE(guitest::Click(program.Control(IDC_SHR)));
+    ASSERT_TRUE(WaitForDec(program, 1, L"9223372036854775807"));
+    ExpectRow(program, 1, L"1111'11111111", L"7FFFFFFFFFFFFFFF", L"9223372036854775807");
+
+    struct Case {
+        int row;
+        RowPopupItem item;
+        const wchar_t* literal;
+    };
+    const Case cases[] = {
+        {0, kCopyHexItem, L"0x12C"},
+        {0, kCopyDecItem, L"300"},
+        {0, kCopyBinItem, L"0b00101100"},
+        {4, kCopyHexItem, L"0xFFFFFFFFFFFFFFFF"},
+        {4, kCopyDecItem, L"18446744073709551615"},
+        {4, kCopyBinItem, L"0b1111111111111111111111111111111111111111111111111111111111111111"},
+        {1, kCopyHexItem, L"0x7FFFFFFFFFFFFFFF"},
+        {1, kCopyDecItem, L"9223372036854775807"},
+        {1, kCopyBinItem, L"0b111111111111"},
+        {2, kCopyBinItem, L"0b0000000000000000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "row " << c.row << ", item " << c.item);
+        ASSERT_TRUE(guitest::SetClipboardText(L"before"));
+        const Rows before = ReadRows(program);
+        ASSERT_TRUE(OpenAndChoose(program, c.row, c.item));
+        std::optional<std::wstring> text;
+        EXPECT_TRUE(guitest::WaitUntil([&] { return (text = guitest::ClipboardText()) == std::wstring(c.literal); }))
+            << "the clipboard holds \"" << FromUtf16(text.value_or(L"(no text)")).GetString() << "\"";
+        ExpectRowsUnchanged(program, before);
+    }
+}
+
+struct PasteCase {
+    const wchar_t* text;
+    int row;
+    const wchar_t* dec;  // null: rejected
+};
+
+// Accepted literals go into the row as a committed DEC text, cut to the width; every rejection
+// shows the error box and changes nothing.
+TEST(MainWindowRowMenuExtras, PasteReadsACodeLiteralOrShowsTheErrorBox) {
+    Program program;
+    program.WriteSettings(kWidths);
+    ASSERT_TRUE(program.Start());
+    ASSERT_TRUE(TypeInto(program, IDC_DEC3, L"99"));
+    ASSERT_TRUE(guitest::Click(program.Control(IDC_RADIO_B2)));
+    const PasteCase cases[] = {
+        {L"0x1F", 4, L"31"},
+        {L"0X1f", 3, L"31"},
+        {L"0b1010", 4, L"10"},
+        {L"1'000'000", 4, L"1000000"},
+        {L"0xFFFF_FFFF_FFFF_FFFF", 4, L"18446744073709551615"},
+        {L"42u", 2, L"42"},
+        {L"  7  ", 4, L"7"},
+        {L"0x1FF", 0, L"255"},
+        {L"0x", 4, nullptr},
+        {L"12a", 4, nullptr},
+        {L"-5", 4, nullptr},
+        {L"18446744073709551616", 4, nullptr},
+        {L"", 4, nullptr},
+    };
+    for (const PasteCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "\"" << FromUtf16(c.text).GetString() << "\" into row " << c.row);
+        // A different value first, so that an accepted paste shows.
+        ASSERT_TRUE(TypeInto(program, kDecEditIds[c.row], L"3"));
+        ASSERT_TRUE(guitest::SetClipboardText(c.text));
+        PopupOnScreen shown;
+        HWND popup = OpenPopup(program, c.row, &shown);
+        ASSERT_TRUE(popup);
+        const Rows before = ReadRows(program);
+        ASSERT_TRUE(Choose(popup, shown, kPasteItem));
+        if (c.dec) {
+            ASSERT_TRUE(WaitForDec(program, c.row, c.dec));
+            Rows expected = before;
+            expected[c.row] = ReadRow(program, c.row);
+            ExpectRowsUnchanged(program, expected);
+        } else {
+            ExpectErrorBox(program);
+            ExpectRowsUnchanged(program, before);
+        }
+    }
+    ExpectRow(program, 0, L"11111111", L"FF", L"255");
+    ExpectRow(program, 4, L"00000000'00000000'00000000'00000000'00000000'00000000'00000000'00000011", L"3", L"3");
+    EXPECT_TRUE(program.IsChecked(IDC_RADIO_B2));
+}
+
+// The clipboard changes while the popup is open: what it holds when the item is chosen counts.
+TEST(MainWindowRowMenuExtras, PasteRefusesABitmapPutOnTheClipboardWhileThePopupWasOpen) {
+    Program program;
+    ASSERT_TRUE(program.Start());
+    ASSERT_TRUE(TypeInto(program, IDC_DEC1, L"77"));
+    ASSERT_TRUE(guitest::SetClipboardText(L"5"));
+    PopupOnScreen shown;
+    HWND popup = OpenPopup(program, 1, &shown);
+    ASSERT_TRUE(popup);
+    ASSERT_TRUE(shown.LooksEnabled(kPasteItem));
+    const Rows before = ReadRows(program);
+    ASSERT_TRUE(guitest::SetClipboardBitmap());
+    ASSERT_TRUE(Choose(popup, shown, kPasteItem));
+    ExpectErrorBox(program);
+    ExpectRowsUnchanged(program, before);
+    ExpectRow(program, 1, L"01001101", L"4D", L"77");
+}
+
+}  // namespace

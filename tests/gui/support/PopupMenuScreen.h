@@ -1,0 +1,53 @@
+// A popup menu of another process as the screen shows it. Under Wine a menu cannot be read from
+// another process, so its layout is read from the pixels: separators are the rows drawn across in
+// one colour other than the menu's and the highlight's; the items between two separators share
+// that space evenly.
+//
+//   guitest::PopupOnScreen shown;
+//   ASSERT_TRUE(shown.Read(popup, {3, 2, 4}));  // three items, separator, two, separator, four
+//   EXPECT_TRUE(shown.LooksGreyed(3));
+//   guitest::ClickAt(shown.ItemCentre(3));
+#pragma once
+
+#include <vector>
+
+#include "framework/Win32.h"
+#include "gui/support/ScreenPixels.h"
+
+namespace guitest {
+
+class PopupOnScreen {
+public:
+    // Waits until the popup shows exactly groups.size() - 1 separators (and, with
+    // withoutHighlight, no highlighted item); false (and a test failure) when it does not in time.
+    bool Read(HWND popup, const std::vector<int>& groups, bool withoutHighlight = false);
+
+    int ItemCount() const { return static_cast<int>(m_items.size()); }
+    // Screen coordinates.
+    POINT ItemCentre(int item) const;
+    // Drawn in the menu's text colour / only in other colours (greyed). An item under the
+    // highlight is neither: move the pointer off the popup first.
+    bool LooksEnabled(int item) const;
+    bool LooksGreyed(int item) const;
+    // The item's band without its top and bottom quarters, relative to the captured window.
+    RECT ItemCore(int item) const;
+    const ScreenPixels& Pixels() const { return m_pixels; }
+
+private:
+    bool Measure(HWND popup, const std::vector<int>& groups);
+    bool ShowsHighlight() const;
+    int TextPixels(int item, COLORREF colour) const;
+
+    ScreenPixels m_pixels;
+    RECT m_window = {};         // screen coordinates
+    std::vector<RECT> m_items;  // relative to m_window
+};
+
+// Reads the popup's layout and clicks the item's middle.
+bool ClickPopupItem(HWND popup, const std::vector<int>& groups, int item);
+
+// Pixels drawn in the check-mark margin of the highlighted item of an open menu (its selected
+// band): 0 when it has no check mark; -1 while no item is highlighted.
+int HighlightedItemMarkPixels(HWND menu);
+
+}  // namespace guitest
