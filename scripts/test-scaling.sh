@@ -2,13 +2,20 @@
 # Runs the display-scaling window tests again at other scalings: for each DPI a copy of the
 # project's Wine prefix with LogPixels set before its first start, its own Xvfb display and Wine
 # server. Expects a built build/win32 (the test command builds it first).
-#   scripts/test-scaling.sh [DPI ...]     default: 144 192
+#   scripts/test-scaling.sh [--screenshots] [DPI ...]     default: 144 192
+# --screenshots also saves each dialog as the screen shows it to build/screenshots/scaling/*.png.
 # The screen is 1600x1200 here: a laptop panel that is run at 150 % or 200 % has at least that
 # many pixels, the bit editor at 64 bits is then one row at 144 DPI and too wide at 192 DPI (two
 # rows), and the About window, about 1,000 pixels high at 192 DPI, fits.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${TRELVIK_BUILD:-$root/build}
+shots=
+if [ "${1:-}" = "--screenshots" ]; then
+  shots="$build/screenshots/scaling"
+  mkdir -p "$shots"
+  shift
+fi
 dpis=("$@")
 [ ${#dpis[@]} -gt 0 ] || dpis=(144 192)
 
@@ -28,7 +35,14 @@ for dpi in "${dpis[@]}"; do
   echo "== display-scaling window tests at $dpi DPI"
   TRELVIK_SCREEN=1600x1200x24 start_xvfb
   start_wine_server
+  if [ -n "$shots" ]; then export TRELVIK_SCREENSHOT_DIR="Z:${shots//\//\\}"; fi
   (cd "$build/win32" && TRELVIK_TEST_DPI=$dpi ctest --output-on-failure -j1 -R '^gui_scaling\.')
   stop_wine_server
   stop_xvfb
 done
+if [ -n "$shots" ]; then
+  for bmp in "$shots"/*.bmp; do
+    convert "$bmp" "${bmp%.bmp}.png" && rm -f "$bmp"
+  done
+  echo "screenshots in $shots"
+fi

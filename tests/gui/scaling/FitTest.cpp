@@ -49,6 +49,7 @@ TEST(Scaling, MainWindow) {
     ASSERT_TRUE(program.Start());
     std::vector<int> values(std::begin(kBinButtonIds), std::end(kBinButtonIds));
     ExpectWhole(program.Window(), IDD_TRELVIK_DIALOG, values);
+    scaling::SaveScreenshot(program.Window(), "main");
 }
 
 struct Opening {
@@ -75,6 +76,7 @@ TEST_P(ScalingDialog, EveryTextWholeAndTheWindowOnTheScreen) {
     ASSERT_TRUE(dialog);
     // Laid out in its initialisation: by the time it shows, it is in its final place.
     ExpectWhole(dialog, o.templateId);
+    scaling::SaveScreenshot(dialog, o.name);
     Close(dialog);
 }
 

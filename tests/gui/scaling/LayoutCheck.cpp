@@ -1,9 +1,13 @@
 #include "LayoutCheck.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <fstream>
 #include <sstream>
 
 #include "framework/Cp1251.h"
+#include "gui/support/GuiTest.h"
+#include "gui/support/ScreenPixels.h"
 #include "win32/resources/DialogTemplate.h"
 
 namespace scaling {
@@ -208,6 +212,43 @@ std::vector<std::string> OutOfReach(HWND dialog) {
         faults.push_back("window " + RectText(window) + " outside the work area " + RectText(work));
     }
     return faults;
+}
+
+void SaveScreenshot(HWND window, const std::string& name) {
+    const char* folder = std::getenv("TRELVIK_SCREENSHOT_DIR");
+    if (!folder || !*folder) return;
+    // The pointer off the window, so that no hover effect or tooltip shows in the picture; then,
+    // only for the picture, a pause: the window has just shown and may still be painting.
+    guitest::MoveCursor(POINT{::GetSystemMetrics(SM_CXSCREEN) - 1, ::GetSystemMetrics(SM_CYSCREEN) - 1});
+    guitest::Pump(500);
+    RECT rect;
+    ::GetWindowRect(window, &rect);
+    guitest::ScreenPixels screen;
+    if (!screen.Capture(rect)) return;
+    const int width = screen.Width();
+    const int height = screen.Height();
+    BITMAPINFOHEADER header = {};
+    header.biSize = sizeof header;
+    header.biWidth = width;
+    header.biHeight = -height;
+    header.biPlanes = 1;
+    header.biBitCount = 32;
+    header.biCompression = BI_RGB;
+    const DWORD imageBytes = static_cast<DWORD>(4 * width * height);
+    BITMAPFILEHEADER file = {};
+    file.bfType = 0x4D42;
+    file.bfOffBits = sizeof file + sizeof header;
+    file.bfSize = file.bfOffBits + imageBytes;
+    std::ofstream out(std::string(folder) + "\\" + name + "-" + std::to_string(ScreenDpi()) + ".bmp", std::ios::binary);
+    out.write(reinterpret_cast<const char*>(&file), sizeof file);
+    out.write(reinterpret_cast<const char*>(&header), sizeof header);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const COLORREF c = screen.At(x, y);
+            const unsigned char bgra[4] = {GetBValue(c), GetGValue(c), GetRValue(c), 0};
+            out.write(reinterpret_cast<const char*>(bgra), 4);
+        }
+    }
 }
 
 }  // namespace scaling

@@ -45,4 +45,8 @@ std::vector<std::string> OutOfReach(HWND dialog);
 
 std::string Describe(HWND control);
 
+// With TRELVIK_SCREENSHOT_DIR set (scripts/test-scaling.sh --screenshots), the window as the screen
+// shows it is saved there as <name>-<dpi>.bmp, for people to look at; otherwise nothing happens.
+void SaveScreenshot(HWND window, const std::string& name);
+
 }  // namespace scaling
