@@ -5,11 +5,13 @@ stretched copy of one size blurs the grid). Run it after changing the design:
 
     python3 res/make_icon.py res/trelvik.ico
 
-Every image is a 32-bit BMP entry with an empty AND mask (the icon is opaque); the 16 and 32 pixel
-images are the ones the program always had.
+Every image up to 64 pixels is a 32-bit BMP entry with an empty AND mask (the icon is opaque); the
+256 pixel one is stored as PNG, as the system reads that size (a BMP of it would add 260 KB to the
+program file). The 16 and 32 pixel images are the ones the program always had.
 """
 import struct
 import sys
+import zlib
 
 SIZES = (16, 20, 24, 32, 40, 48, 64, 256)
 
@@ -63,8 +65,24 @@ def bmp_entry(size):
     return header + bytes(pixels) + bytes(mask_stride * size)
 
 
+def png_entry(size):
+    """An 8-bit RGBA PNG of the image (Wine reads the colours of an RGB one in the wrong order)."""
+
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+
+    raw = bytearray()
+    for row in rgb_rows(size):
+        raw.append(0)  # no filter
+        for colour in row:
+            raw += bytes(colour) + b"\xff"
+    header = struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0)
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(bytes(raw), 9)) +
+            chunk(b"IEND", b""))
+
+
 def icon_file():
-    images = [bmp_entry(size) for size in SIZES]
+    images = [png_entry(size) if size == 256 else bmp_entry(size) for size in SIZES]
     out = bytearray(struct.pack("<HHH", 0, 1, len(SIZES)))
     offset = 6 + 16 * len(SIZES)
     for size, image in zip(SIZES, images):
