@@ -1,6 +1,7 @@
 #include "app/CTrelvikDlg.h"
 
 #include "app/DialogControlText.h"
+#include "controls/DisplayScaling.h"
 #include "core/RowControls.h"
 #include "core/TextForms.h"
 #include "dialogs/RowEditedMessage.h"
@@ -63,6 +64,14 @@ constexpr ResizeRule kResizeRules[] = {
     {IDC_HEX3, 70, 0, 12, 0},     {IDC_DEC3, 82, 0, 18, 0},     {IDC_BIN4, 0, 0, 70, 0},
     {IDC_HEX4, 70, 0, 12, 0},     {IDC_DEC4, 82, 0, 18, 0},
 };
+
+// The icon resource's own image for the system's size at this scaling; not shared, as it is
+// loaded at a size of our choosing.
+HICON LoadProgramIcon(int widthMetric, int heightMetric) {
+    return static_cast<HICON>(::LoadImageW(AfxGetInstanceHandle(), MAKEINTRESOURCEW(IDR_MAINFRAME), IMAGE_ICON,
+                                           ::GetSystemMetrics(widthMetric), ::GetSystemMetrics(heightMetric),
+                                           LR_DEFAULTCOLOR));
+}
 
 int RowOf(const int (&ids)[kRowCount], UINT id) {
     for (int row = 0; row < kRowCount; ++row) {
@@ -131,10 +140,14 @@ CTrelvikDlg::CTrelvikDlg()
     : CDialog(IDD_TRELVIK_DIALOG, nullptr),
       m_pSysMenu(nullptr),
       m_nHelpTimer(0),
-      m_hIcon(::LoadIconW(AfxGetInstanceHandle(), MAKEINTRESOURCEW(IDR_MAINFRAME))),
-      m_keypadOption(0) {}
+      m_hIcon(LoadProgramIcon(SM_CXICON, SM_CYICON)),
+      m_keypadOption(0),
+      m_hSmallIcon(LoadProgramIcon(SM_CXSMICON, SM_CYSMICON)) {}
 
-CTrelvikDlg::~CTrelvikDlg() = default;
+CTrelvikDlg::~CTrelvikDlg() {
+    if (m_hSmallIcon) ::DestroyIcon(m_hSmallIcon);
+    if (m_hIcon) ::DestroyIcon(m_hIcon);
+}
 
 void CTrelvikDlg::DoDataExchange(CDataExchange* pDX) {
     DDX_Radio(pDX, IDC_RADIO_A0, m_bank.A);
@@ -147,6 +160,7 @@ void CTrelvikDlg::DoDataExchange(CDataExchange* pDX) {
 BOOL CTrelvikDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     SetWindowText(kCaption);
+    FitControlsToTexts(m_hWnd);
 
     // Registered before the geometry is restored, so that a restored size is laid out at once.
     m_resize.Attach(m_hWnd);
@@ -158,12 +172,15 @@ BOOL CTrelvikDlg::OnInitDialog() {
     m_resize.LockMinimumSize();
 
     SendMessage(WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(m_hIcon));
-    SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_hIcon));
+    // The caption gets the image drawn for its size: the large one shrunk there blurs the grid.
+    SendMessage(WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(m_hSmallIcon));
 
     m_strSettingsPath = ProgramSettingsPath();
+    WinProfile profile(m_strSettingsPath);
+    // A place stored at another display scaling keeps its meaning: its size scales by the ratio.
+    m_resize.ScaleRestoredSize(ReadWindowGeometryDpi(profile, kMainWindowSection), ScreenDpi());
     m_resize.RestoreGeometry(kMainWindowSection, m_strSettingsPath);
 
-    WinProfile profile(m_strSettingsPath);
     m_keypadOption = ReadKeypadOption(profile);
     ExtendSystemMenu();
     ExtendSystemMenuOnTop();
@@ -232,6 +249,10 @@ HCURSOR CTrelvikDlg::OnQueryDragIcon() {
 // border it added, so the stored rectangle is the window's own.
 void CTrelvikDlg::OnDestroy() {
     m_resize.SaveGeometry(kMainWindowSection, m_strSettingsPath);
+    if (!m_strSettingsPath.empty()) {
+        WinProfile profile(m_strSettingsPath);
+        WriteWindowGeometryDpi(profile, kMainWindowSection, ScreenDpi());
+    }
     if (m_nHelpTimer != 0) {
         KillTimer(m_nHelpTimer);
         m_nHelpTimer = 0;

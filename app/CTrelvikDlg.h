@@ -81,6 +81,8 @@ private:
     bool m_onTop = false;
     RegisterBank m_bank;
     CEditV m_keypadEdits[kKeypadEditCount];
+    // The caption's icon, at the system's small icon size (m_hIcon is the large one).
+    HICON m_hSmallIcon;
 
     DECLARE_MESSAGE_MAP()
 };

@@ -1,5 +1,6 @@
 #include "controls/CResizeCtrl.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -158,7 +159,13 @@ void CResizeCtrl::LockMinimumSize() {
 void CResizeCtrl::RestoreGeometry(const char* section, const std::wstring& settingsPath) {
     if (settingsPath.empty() || !m_window) return;
     WinProfile profile(settingsPath);
-    const WindowGeometry geometry = ReadWindowGeometry(profile, section);
+    WindowGeometry geometry = ReadWindowGeometry(profile, section);
+    const bool rescaled = m_restoreFromDpi > 0 && m_restoreToDpi > 0 && m_restoreFromDpi != m_restoreToDpi &&
+                          ShouldRestoreGeometry(geometry);
+    if (rescaled) {
+        geometry.width = ScaleStoredSize(geometry.width, m_restoreFromDpi, m_restoreToDpi);
+        geometry.height = ScaleStoredSize(geometry.height, m_restoreFromDpi, m_restoreToDpi);
+    }
     const ScreenRect stored = GeometryRect(geometry);
     RECT place{stored.left, stored.top, stored.right, stored.bottom};
     // A place on no monitor (one since removed, or a hand-edited file) would open the window where
@@ -173,10 +180,11 @@ void CResizeCtrl::RestoreGeometry(const char* section, const std::wstring& setti
         const auto clamped = [](int64_t v) {
             return static_cast<int>(v < INT32_MIN ? INT32_MIN : v > INT32_MAX ? INT32_MAX : v);
         };
-        const int64_t left = int64_t{place.left} + border.left;
-        const int64_t top = int64_t{place.top} + border.top;
-        const int64_t right = int64_t{place.right} + border.right;
-        const int64_t bottom = int64_t{place.bottom} + border.bottom;
+        int64_t left = int64_t{place.left} + border.left;
+        int64_t top = int64_t{place.top} + border.top;
+        int64_t right = int64_t{place.right} + border.right;
+        int64_t bottom = int64_t{place.bottom} + border.bottom;
+        if (rescaled) KeepScaledPlace(left, top, right, bottom);
         MoveWindow(m_window, clamped(left), clamped(top), clamped(right - left), clamped(bottom - top), TRUE);
     } else {
         CWnd window;
@@ -184,6 +192,30 @@ void CResizeCtrl::RestoreGeometry(const char* section, const std::wstring& setti
         window.CenterWindow();
         window.Detach();
     }
+}
+
+void CResizeCtrl::ScaleRestoredSize(int fromDpi, int toDpi) {
+    m_restoreFromDpi = fromDpi;
+    m_restoreToDpi = toDpi;
+}
+
+// A size carried over from another scaling is no smaller than the minimum, and the window stays
+// where it was on its monitor as far as the monitor's work area holds it: a larger window moves
+// left or up just enough to fit.
+void CResizeCtrl::KeepScaledPlace(int64_t& left, int64_t& top, int64_t& right, int64_t& bottom) const {
+    if (m_minTrackWidth > 0 && right - left < m_minTrackWidth) right = left + m_minTrackWidth;
+    if (m_minTrackHeight > 0 && bottom - top < m_minTrackHeight) bottom = top + m_minTrackHeight;
+    const POINT corner{static_cast<LONG>(left), static_cast<LONG>(top)};
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    if (!GetMonitorInfoW(MonitorFromPoint(corner, MONITOR_DEFAULTTONEAREST), &monitor)) return;
+    const RECT& work = monitor.rcWork;
+    const int64_t dx = std::max<int64_t>(std::min<int64_t>(work.right - right, 0), work.left - left);
+    const int64_t dy = std::max<int64_t>(std::min<int64_t>(work.bottom - bottom, 0), work.top - top);
+    left += dx;
+    right += dx;
+    top += dy;
+    bottom += dy;
 }
 
 // Meant for the window's WM_DESTROY, after the manager has let go: the rectangle is then the

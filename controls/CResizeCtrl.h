@@ -4,6 +4,7 @@
 // limits and keeps the window's place and size in the settings file.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "controls/ResizeLayout.h"
@@ -35,6 +36,10 @@ public:
     void ShowGrip();
     void LockMinimumSize();
     void RestoreGeometry(const char* section, const std::wstring& settingsPath);
+    // The next RestoreGeometry reads a place stored at display scaling `fromDpi` for a window now
+    // at `toDpi`: the stored size is scaled by the ratio (the minimum size still holding) and the
+    // window kept on the work area of its monitor.
+    void ScaleRestoredSize(int fromDpi, int toDpi);
     void SaveGeometry(const char* section, const std::wstring& settingsPath);
 
 private:
@@ -44,6 +49,7 @@ private:
     void SetSizingBorder(BOOL on);
     void UpdateGripRect();
     RECT AddedBorder() const;
+    void KeepScaledPlace(int64_t& left, int64_t& top, int64_t& right, int64_t& bottom) const;
 
     BOOL m_makeSizeable;
     BOOL m_hadSizingBorder;
@@ -65,4 +71,6 @@ private:
     BOOL m_inDragMove;
     RECT m_gripRect;
     BOOL m_grip;
+    int m_restoreFromDpi = 0;
+    int m_restoreToDpi = 0;
 };

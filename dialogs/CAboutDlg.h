@@ -21,4 +21,7 @@ protected:
     BOOL OnHelpInfo(HELPINFO* pHelpInfo);
 
     DECLARE_MESSAGE_MAP()
+
+private:
+    void FitHelpLines();
 };

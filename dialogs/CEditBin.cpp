@@ -1,8 +1,13 @@
 #include "dialogs/CEditBin.h"
 
+#include <algorithm>
+
+#include "controls/DisplayScaling.h"
+
 namespace {
 
 constexpr int kBitsPerGroup = 8;
+constexpr int kGroupsPerRow = 4;
 
 RECT ClientRectOf(HWND dialog, HWND control) {
     RECT rect;
@@ -31,6 +36,7 @@ CEditBin::CEditBin() : CDialog(IDD_EDIT_BIN) {}
 // its bit: Save reads all 64 back, so bits above the width survive the edit.
 BOOL CEditBin::OnInitDialog() {
     CDialog::OnInitDialog();
+    FitControlsToTexts(m_hWnd);
 
     CString caption;
     caption.Format("Размер, бит: %d", m_width);
@@ -43,40 +49,35 @@ BOOL CEditBin::OnInitDialog() {
         ::ShowWindow(::GetDlgItem(m_hWnd, IDC_EDIT_BIN_CLEAR_ALL), SW_HIDE);
     }
 
+    RECT labelRects[kBitCount];
+    RECT checkRects[kBitCount];
+    for (int p = 0; p < kBitCount; ++p) {
+        labelRects[p] = ClientRectOf(m_hWnd, ::GetDlgItem(m_hWnd, kBitLabelIds[p]));
+        checkRects[p] = ClientRectOf(m_hWnd, ::GetDlgItem(m_hWnd, kBitCheckIds[p]));
+    }
     const int aboveWidth = kBitCount - m_width;
-    if (aboveWidth > 0) {
-        RECT labelRects[kBitCount];
-        RECT checkRects[kBitCount];
-        for (int p = 0; p < kBitCount; ++p) {
-            labelRects[p] = ClientRectOf(m_hWnd, ::GetDlgItem(m_hWnd, kBitLabelIds[p]));
-            checkRects[p] = ClientRectOf(m_hWnd, ::GetDlgItem(m_hWnd, kBitCheckIds[p]));
+    const bool twoRows = groupsInUse > kGroupsPerRow && OneRowWidth(unusedPositions, labelRects) > WorkAreaWidth();
+    if (twoRows) {
+        LayOutInTwoRows(unusedPositions, labelRects, checkRects);
+    } else if (aboveWidth > 0 && unusedPositions > 0) {
+        for (int p = unusedPositions; p < kBitCount; ++p) {
+            MoveTo(::GetDlgItem(m_hWnd, kBitLabelIds[p]), labelRects[p - unusedPositions]);
+            MoveTo(::GetDlgItem(m_hWnd, kBitCheckIds[p]), checkRects[p - unusedPositions]);
         }
+        NarrowToBitZero();
+    }
+    if (aboveWidth > 0) {
         for (int p = 0; p < aboveWidth; ++p) {
             ::ShowWindow(::GetDlgItem(m_hWnd, kBitLabelIds[p]), SW_HIDE);
             ::ShowWindow(::GetDlgItem(m_hWnd, kBitCheckIds[p]), SW_HIDE);
         }
-        if (unusedPositions > 0) {
-            for (int p = unusedPositions; p < kBitCount; ++p) {
-                MoveTo(::GetDlgItem(m_hWnd, kBitLabelIds[p]), labelRects[p - unusedPositions]);
-                MoveTo(::GetDlgItem(m_hWnd, kBitCheckIds[p]), checkRects[p - unusedPositions]);
-            }
-            // One label's width of margin right of whatever ends further right: the "Отмена"
-            // button (one group) or the bit-0 label.
-            RECT cancel, bit0Label, window;
-            ::GetWindowRect(::GetDlgItem(m_hWnd, IDCANCEL), &cancel);
-            ::GetWindowRect(::GetDlgItem(m_hWnd, kBitLabelIds[kBitCount - 1]), &bit0Label);
-            GetWindowRect(&window);
-            const LONG right =
-                (cancel.right > bit0Label.right ? cancel.right : bit0Label.right) + (bit0Label.right - bit0Label.left);
-            MoveWindow(window.left, window.top, right - window.left, window.bottom - window.top);
-        }
-        CenterWindow();
-        for (int p = unusedPositions; p < aboveWidth; ++p) {
-            for (const int id : {kBitLabelIds[p], kBitCheckIds[p]}) {
-                HWND control = ::GetDlgItem(m_hWnd, id);
-                ::EnableWindow(control, FALSE);
-                ::ShowWindow(control, SW_SHOW);
-            }
+    }
+    if (aboveWidth > 0 || twoRows) CenterWindow();
+    for (int p = unusedPositions; p < aboveWidth; ++p) {
+        for (const int id : {kBitLabelIds[p], kBitCheckIds[p]}) {
+            HWND control = ::GetDlgItem(m_hWnd, id);
+            ::EnableWindow(control, FALSE);
+            ::ShowWindow(control, SW_SHOW);
         }
     }
 
@@ -85,6 +86,71 @@ BOOL CEditBin::OnInitDialog() {
         ::CheckDlgButton(m_hWnd, kBitCheckIds[p], set ? BST_CHECKED : BST_UNCHECKED);
     }
     return TRUE;
+}
+
+// The window's width with the groups in use slid to the left edge in one row, as NarrowToBitZero
+// would make it.
+int CEditBin::OneRowWidth(int unusedPositions, const RECT (&labelRects)[kBitCount]) const {
+    RECT window;
+    ::GetWindowRect(m_hWnd, &window);
+    if (unusedPositions == 0) return window.right - window.left;
+    const RECT cancel = ClientRectOf(m_hWnd, ::GetDlgItem(m_hWnd, IDCANCEL));
+    const RECT& bit0Label = labelRects[kBitCount - 1 - unusedPositions];
+    POINT origin{0, 0};
+    ::ClientToScreen(m_hWnd, &origin);
+    const LONG right = origin.x + std::max(cancel.right, bit0Label.right) + (bit0Label.right - bit0Label.left);
+    return right - window.left;
+}
+
+int CEditBin::WorkAreaWidth() const {
+    HWND owner = ::GetWindow(m_hWnd, GW_OWNER);
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    ::GetMonitorInfoW(::MonitorFromWindow(owner ? owner : m_hWnd, MONITOR_DEFAULTTONEAREST), &monitor);
+    return monitor.rcWork.right - monitor.rcWork.left;
+}
+
+// One label's width of margin right of whatever ends further right: the "Отмена" button (one
+// group) or the bit-0 label.
+void CEditBin::NarrowToBitZero() {
+    RECT cancel, bit0Label, window;
+    ::GetWindowRect(::GetDlgItem(m_hWnd, IDCANCEL), &cancel);
+    ::GetWindowRect(::GetDlgItem(m_hWnd, kBitLabelIds[kBitCount - 1]), &bit0Label);
+    GetWindowRect(&window);
+    const LONG right = std::max(cancel.right, bit0Label.right) + (bit0Label.right - bit0Label.left);
+    MoveWindow(window.left, window.top, right - window.left, window.bottom - window.top);
+}
+
+// Too wide for the screen in one row: bits 63..32 above bits 31..0, each row's groups from the left
+// edge as the one-row layout slides them, the buttons below the second row. The rows lie as far
+// apart as the template's labels lie above its buttons.
+void CEditBin::LayOutInTwoRows(int unusedPositions, const RECT (&labelRects)[kBitCount],
+                               const RECT (&checkRects)[kBitCount]) {
+    constexpr int kRowPositions = kBitCount / 2;
+    const RECT cancel = ClientRectOf(m_hWnd, ::GetDlgItem(m_hWnd, IDCANCEL));
+    const int rowStep = cancel.top - labelRects[0].top;
+    for (int p = unusedPositions; p < kBitCount; ++p) {
+        const bool lowerRow = p >= kRowPositions;
+        const int slot = lowerRow ? p - kRowPositions : p - unusedPositions;
+        RECT label = labelRects[slot];
+        RECT check = checkRects[slot];
+        if (lowerRow) {
+            OffsetRect(&label, 0, rowStep);
+            OffsetRect(&check, 0, rowStep);
+        }
+        MoveTo(::GetDlgItem(m_hWnd, kBitLabelIds[p]), label);
+        MoveTo(::GetDlgItem(m_hWnd, kBitCheckIds[p]), check);
+    }
+    for (const int id : {IDC_EDIT_BIN_SAVE, IDCANCEL, IDC_EDIT_BIN_SET_ALL, IDC_EDIT_BIN_CLEAR_ALL}) {
+        HWND button = ::GetDlgItem(m_hWnd, id);
+        RECT rect = ClientRectOf(m_hWnd, button);
+        OffsetRect(&rect, 0, rowStep);
+        MoveTo(button, rect);
+    }
+    RECT window;
+    GetWindowRect(&window);
+    MoveWindow(window.left, window.top, window.right - window.left, window.bottom - window.top + rowStep);
+    NarrowToBitZero();
 }
 
 void CEditBin::OnOK() {

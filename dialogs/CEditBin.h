@@ -68,4 +68,8 @@ protected:
 
 private:
     void CheckBitsInWidth(UINT state);
+    int OneRowWidth(int unusedPositions, const RECT (&labelRects)[kBitCount]) const;
+    int WorkAreaWidth() const;
+    void NarrowToBitZero();
+    void LayOutInTwoRows(int unusedPositions, const RECT (&labelRects)[kBitCount], const RECT (&checkRects)[kBitCount]);
 };

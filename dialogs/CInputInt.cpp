@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "controls/DisplayScaling.h"
 #include "core/Commands.h"
 #include "res/resource.h"
 
@@ -23,6 +24,7 @@ CInputInt::CInputInt() : CDialog(IDD_INPUT_INT) {}
 // replaces it.
 BOOL CInputInt::OnInitDialog() {
     CDialog::OnInitDialog();
+    FitControlsToTexts(m_hWnd);
     m_text.Format("%u", m_value);
     SetDlgItemText(IDC_INPUT_INT_TEXT, m_text);
     return TRUE;

@@ -1,10 +1,12 @@
 #include "dialogs/CKeyCode.h"
 
+#include "controls/DisplayScaling.h"
 #include "framework/DDX.h"
 #include "res/resource.h"
 
 namespace {
 
+// At 96 DPI; the columns scale with the display, so that the headings and codes stay whole.
 constexpr int kColumnWidth = 40;
 constexpr int kCodeCount = 256;
 // The control characters and the space show nothing.
@@ -24,10 +26,12 @@ void CKeyCode::DoDataExchange(CDataExchange* pDX) {
 
 BOOL CKeyCode::OnInitDialog() {
     CDialog::OnInitDialog();
+    FitControlsToTexts(m_hWnd);
     m_list.SetExtendedStyle(m_list.GetExtendedStyle() | LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
-    m_list.InsertColumn(0, "Код", LVCFMT_LEFT, kColumnWidth);
-    m_list.InsertColumn(1, "Hex", LVCFMT_LEFT, kColumnWidth);
-    m_list.InsertColumn(2, "Chr", LVCFMT_LEFT, kColumnWidth);
+    const int columnWidth = ScaleForDpi(kColumnWidth);
+    m_list.InsertColumn(0, "Код", LVCFMT_LEFT, columnWidth);
+    m_list.InsertColumn(1, "Hex", LVCFMT_LEFT, columnWidth);
+    m_list.InsertColumn(2, "Chr", LVCFMT_LEFT, columnWidth);
 
     CString text;
     for (int code = 0; code < kCodeCount; ++code) {

@@ -1,5 +1,6 @@
 #include "dialogs/CVirtKey.h"
 
+#include "controls/DisplayScaling.h"
 #include "res/resource.h"
 
 namespace {
@@ -23,6 +24,7 @@ CVirtKey::CVirtKey() : CDialog(IDD_VIRTKEY) {}
 
 BOOL CVirtKey::OnInitDialog() {
     CDialog::OnInitDialog();
+    FitControlsToTexts(m_hWnd);
     if (!m_hex) {
         for (int id = kFirstLetterKey; id <= IDC_KEYPAD_KEY_F; ++id) ::EnableWindow(::GetDlgItem(m_hWnd, id), FALSE);
     }

@@ -50,5 +50,7 @@ echo "== Win32 tests under Wine"
 # The release check brings its own display and Wine server.
 stop_wine_server
 stop_xvfb
+# The display-scaling window tests again in prefixes at 144 and 192 DPI (each its own display).
+"$root/scripts/test-scaling.sh"
 echo "== release zip, started from its unpacked folder"
 "$root/scripts/release.sh" --check

@@ -25,11 +25,11 @@ ensure_wine_prefix() {
 }
 
 # Starts Xvfb on a display number it picks itself (so two runs never share one) and exports
-# DISPLAY; stop_xvfb ends it.
+# DISPLAY; stop_xvfb ends it. TRELVIK_SCREEN sets the screen (default 1280x1024x24).
 start_xvfb() {
   local numberFile
   numberFile=$(mktemp "${TMPDIR:-/tmp}/trelvik-display.XXXXXX")
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$numberFile" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${TRELVIK_SCREEN:-1280x1024x24}" -nolisten tcp 3>"$numberFile" >/dev/null 2>&1 &
   trelvik_xvfb_pid=$!
   local i
   for i in $(seq 1 200); do

@@ -10,6 +10,10 @@ namespace {
 constexpr int kDefaultRowWidth = 8;
 constexpr int kMinRowWidth = 2;
 constexpr int kMaxRowWidth = 64;
+constexpr int kDesignDpi = 96;
+// Beyond these a hand-edited value is no scaling any display has.
+constexpr int kMinDpi = 48;
+constexpr int kMaxDpi = 960;
 
 std::string RowWidthKey(int row) {
     return "B" + std::to_string(row);
@@ -81,6 +85,21 @@ bool TouchesAnyArea(const ScreenRect& rect, const ScreenRect* areas, int count) 
         if (rect.left < a.right && a.left < rect.right && rect.top < a.bottom && a.top < rect.bottom) return true;
     }
     return false;
+}
+
+int ReadWindowGeometryDpi(Profile& profile, const char* section) {
+    const int dpi = profile.GetInt(section, "Dpi", kDesignDpi);
+    return dpi >= kMinDpi && dpi <= kMaxDpi ? dpi : kDesignDpi;
+}
+
+void WriteWindowGeometryDpi(Profile& profile, const char* section, int dpi) {
+    WriteInt(profile, section, "Dpi", dpi);
+}
+
+int ScaleStoredSize(int size, int fromDpi, int toDpi) {
+    if (fromDpi <= 0 || toDpi <= 0 || fromDpi == toDpi) return size;
+    const int64_t scaled = (int64_t{size} * toDpi * 2 + (size < 0 ? -fromDpi : fromDpi)) / (int64_t{fromDpi} * 2);
+    return static_cast<int>(std::clamp<int64_t>(scaled, INT32_MIN, INT32_MAX));
 }
 
 void WriteWindowGeometry(Profile& profile, const char* section, int left, int top, int right, int bottom) {

@@ -41,3 +41,11 @@ ScreenRect GeometryRect(const WindowGeometry& geometry);
 bool TouchesAnyArea(const ScreenRect& rect, const ScreenRect* areas, int count);
 // Edges beyond the left or top of the screen are stored at 0, the window being shorter by that part.
 void WriteWindowGeometry(Profile& profile, const char* section, int left, int top, int right, int bottom);
+
+// The display scaling (DPI) the stored place was measured at ("Dpi" of the section, the program's
+// own key beside the four of the place): 96 when missing, as in files of earlier versions, or when
+// not a plausible DPI.
+int ReadWindowGeometryDpi(Profile& profile, const char* section);
+void WriteWindowGeometryDpi(Profile& profile, const char* section, int dpi);
+// A size stored at one scaling, at another: multiplied by to/from, rounded to the nearest pixel.
+int ScaleStoredSize(int size, int fromDpi, int toDpi);
