@@ -1,6 +1,5 @@
 #include "app/CTrelvikDlg.h"
 
-#include "app/DialogControlText.h"
 #include "app/MainWindowLayout.h"
 #include "core/RowControls.h"
 #include "core/TextForms.h"
@@ -109,7 +108,8 @@ CTrelvikDlg::CTrelvikDlg()
       m_pSysMenu(nullptr),
       m_nHelpTimer(0),
       m_hIcon(::LoadIconW(AfxGetInstanceHandle(), MAKEINTRESOURCEW(IDR_MAINFRAME))),
-      m_keypadOption(0) {}
+      m_keypadOption(0),
+      m_texts(*this) {}
 
 CTrelvikDlg::~CTrelvikDlg() = default;
 
@@ -231,6 +231,5 @@ LRESULT CTrelvikDlg::OnRowEdited(WPARAM wParam, LPARAM lParam) {
 }
 
 void CTrelvikDlg::SyncRow(int source, int row) {
-    DialogControlText texts(*this);
-    ::SyncRow(m_bank, texts, source, row);
+    ::SyncRow(m_bank, m_texts, source, row);
 }

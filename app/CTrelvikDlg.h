@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "app/DialogControlText.h"
 #include "controls/CResizeCtrl.h"
 #include "core/RegisterBank.h"
 #include "dialogs/CEditV.h"
@@ -66,6 +67,7 @@ private:
     CResizeCtrl m_resize;
     int m_keypadOption;
     RegisterBank m_bank;
+    DialogControlText m_texts;
     CEditV m_keypadEdits[kKeypadEditCount];
 
     DECLARE_MESSAGE_MAP()

@@ -6,7 +6,8 @@
 // program's own overhead) and bench_floor.exe (the template under a do-nothing procedure: what the
 // window system itself costs to deliver the messages). The three run side by side and take turns
 // in blocks of steps, so that a drift of the machine's load touches them alike.
-// Usage: bench_response [steps per figure, default 1000] [path\to\trelvik.exe]
+// A second program file (an earlier build, say) may join the turns as a fourth column.
+// Usage: bench_response [steps per figure, default 1000] [path\to\trelvik.exe] [path\to\other.exe]
 #include <cstdio>
 #include <cstdlib>
 #include <cwchar>
@@ -179,11 +180,12 @@ void MeasureResize(Subject& subject, int first, int count) {
     figure.blockMedians.push_back(bench::Median(block));
 }
 
-// Started in a folder of its own, moved to a place of its own (the three windows must not cover
+// Started in a folder of its own, moved to a place of its own (the windows must not cover
 // one another, or bringing one to the front would repaint another during its steps).
 bool Start(Subject& subject, const bench::ProgramCopy& copy, int slot) {
     if (!bench::StartAndFindWindow(copy, subject.started)) return false;
-    SetWindowPos(subject.started.window, nullptr, 10 + 420 * slot, 40, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    SetWindowPos(subject.started.window, nullptr, 10 + 420 * (slot % 3), 40 + 360 * (slot / 3), 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER);
     return true;
 }
 
@@ -234,6 +236,7 @@ void PrintRow(const char* what, const std::vector<Subject>& subjects, Figure Sub
     const Figure& program = subjects[0].*figure;
     if (program.failure.empty()) {
         for (std::size_t floor = 1; floor < subjects.size(); ++floor) {
+            if (!(subjects[floor].*figure).failure.empty()) continue;
             const BlockRatio r = BlockRatios(program, subjects[floor].*figure);
             std::printf(" %5.2f (%4.2f-%4.2f)", bench::Median(program.ms) / bench::Median((subjects[floor].*figure).ms),
                         r.low, r.high);
@@ -251,6 +254,7 @@ int wmain(int argc, wchar_t** argv) {
         {"minimum (m)", bench::OwnFolder() + L"\\bench_minimum.exe", true, {}, {}, {}, {}},
         {"floor (a)", bench::OwnFolder() + L"\\bench_floor.exe", false, {}, {}, {}, {}},
     };
+    if (argc > 3) subjects.push_back({"other", argv[3], true, {}, {}, {}, {}});
     std::vector<std::unique_ptr<bench::ProgramCopy>> copies;
     for (Subject& subject : subjects) {
         const int slot = static_cast<int>(copies.size());
@@ -276,9 +280,10 @@ int wmain(int argc, wchar_t** argv) {
         "what the step must do, (a) = under a do-nothing procedure (same messages). Ratios: of the\n"
         "medians, and in brackets the quartiles of the blocks' own ratios (how noisy the run was).\n\n",
         steps, kBlock);
+    if (subjects.size() > 3) std::printf("other = %ls\n\n", subjects[3].source.c_str());
     std::printf("%-44s", "ms, median / 99th percentile");
     for (const Subject& subject : subjects) std::printf(" %-17s", subject.name);
-    std::printf(" %-16s %-16s\n", "/(m)", "/(a)");
+    std::printf(" %-16s %-16s%s\n", "/(m)", "/(a)", subjects.size() > 3 ? " /other" : "");
     PrintRow("\"+\" click to row C's DEC box rewritten", subjects, &Subject::command);
     PrintRow("HEX commit by focus change to DEC rewritten", subjects, &Subject::hex);
     PrintRow("resize by one pixel: layout of 23 controls", subjects, &Subject::resize);
