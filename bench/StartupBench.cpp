@@ -6,7 +6,7 @@
 // this window), and bench_empty.exe, an empty dialog (the floor of the platform). They run in
 // turn, round after round, so that a drift of the machine's load touches all of them alike. A
 // second program file (an earlier build, say) may join the rounds as a fifth column.
-// Usage: bench_startup [runs per program, default 15] [path\to\trelvik.exe] [path\to\other.exe]
+// Usage: bench_startup [runs per program, default 30] [path\to\trelvik.exe] [path\to\other.exe]
 #include <cstdlib>
 #include <memory>
 
@@ -68,7 +68,7 @@ void PrintRoundRatios(const std::vector<Subject>& subjects) {
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
-    const int runs = std::max(argc > 1 ? _wtoi(argv[1]) : 15, 1);
+    const int runs = std::max(argc > 1 ? _wtoi(argv[1]) : 30, 1);
     const std::wstring build = bench::BuildFolder();
     std::vector<Subject> subjects = {
         {"trelvik.exe", argc > 2 ? argv[2] : build + L"\\app\\trelvik.exe", {}, {}, {}},
