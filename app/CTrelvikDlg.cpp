@@ -1,6 +1,6 @@
 #include "app/CTrelvikDlg.h"
 
-#include "app/DialogControlText.h"
+#include "app/MainWindowLayout.h"
 #include "controls/DisplayScaling.h"
 #include "core/RowControls.h"
 #include "core/TextForms.h"
@@ -44,25 +44,6 @@ constexpr KeypadEditSetup kKeypadEdits[CTrelvikDlg::kKeypadEditCount] = {
     {IDC_SHIFT_COUNT, kShiftCountRow, FromDec},
     {IDC_BIT_COUNT, kBitCountRow, FromDec},
     {IDC_CONSTANT, kConstantRow, FromDec},
-};
-
-// Hundredths of a client size change: left edge, top edge, width, height. A wider window gives
-// the binary forms most of the room; the boxes shift to stay side by side, the row menu buttons
-// keep to the right edge and the labels to the middle of their columns.
-struct ResizeRule {
-    int id;
-    int left, top, width, height;
-};
-
-constexpr ResizeRule kResizeRules[] = {
-    {IDC_LABEL_BIN, 35, 0, 0, 0}, {IDC_LABEL_HEX, 75, 0, 0, 0}, {IDC_LABEL_DEC, 90, 0, 0, 0},
-    {IDC_ROWMENU0, 100, 0, 0, 0}, {IDC_ROWMENU1, 100, 0, 0, 0}, {IDC_ROWMENU2, 100, 0, 0, 0},
-    {IDC_ROWMENU3, 100, 0, 0, 0}, {IDC_ROWMENU4, 100, 0, 0, 0}, {IDC_BIN0, 0, 0, 70, 0},
-    {IDC_HEX0, 70, 0, 12, 0},     {IDC_DEC0, 82, 0, 18, 0},     {IDC_BIN1, 0, 0, 70, 0},
-    {IDC_HEX1, 70, 0, 12, 0},     {IDC_DEC1, 82, 0, 18, 0},     {IDC_BIN2, 0, 0, 70, 0},
-    {IDC_HEX2, 70, 0, 12, 0},     {IDC_DEC2, 82, 0, 18, 0},     {IDC_BIN3, 0, 0, 70, 0},
-    {IDC_HEX3, 70, 0, 12, 0},     {IDC_DEC3, 82, 0, 18, 0},     {IDC_BIN4, 0, 0, 70, 0},
-    {IDC_HEX4, 70, 0, 12, 0},     {IDC_DEC4, 82, 0, 18, 0},
 };
 
 // The icon resource's own image for the system's size at this scaling; not shared, as it is
@@ -142,6 +123,7 @@ CTrelvikDlg::CTrelvikDlg()
       m_nHelpTimer(0),
       m_hIcon(LoadProgramIcon(SM_CXICON, SM_CYICON)),
       m_keypadOption(0),
+      m_texts(*this),
       m_hSmallIcon(LoadProgramIcon(SM_CXSMICON, SM_CYSMICON)) {}
 
 CTrelvikDlg::~CTrelvikDlg() {
@@ -276,6 +258,5 @@ LRESULT CTrelvikDlg::OnRowEdited(WPARAM wParam, LPARAM lParam) {
 }
 
 void CTrelvikDlg::SyncRow(int source, int row) {
-    DialogControlText texts(*this);
-    ::SyncRow(m_bank, texts, source, row);
+    ::SyncRow(m_bank, m_texts, source, row);
 }

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "app/DialogControlText.h"
 #include "controls/CResizeCtrl.h"
 #include "core/RegisterBank.h"
 #include "dialogs/CEditV.h"
@@ -80,6 +81,7 @@ private:
     int m_keypadOption;
     bool m_onTop = false;
     RegisterBank m_bank;
+    DialogControlText m_texts;
     CEditV m_keypadEdits[kKeypadEditCount];
     // The caption's icon, at the system's small icon size (m_hIcon is the large one).
     HICON m_hSmallIcon;

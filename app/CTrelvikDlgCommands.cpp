@@ -1,6 +1,5 @@
 // The command area: the ten command buttons run one routine with their command's number.
 #include "app/CTrelvikDlg.h"
-#include "app/DialogControlText.h"
 #include "core/Commands.h"
 #include "res/resource.h"
 
@@ -23,9 +22,8 @@ void CTrelvikDlg::RunCommandNumber(int number) {
     UpdateData(TRUE);
     const CommandKind kind = static_cast<CommandKind>(number);
     const int boxId = CommandParameterBoxId(kind);
-    DialogControlText texts(*this);
-    const std::string parameterText = boxId != 0 ? texts.GetText(boxId) : std::string();
-    if (RunCommand(m_bank, texts, kind, parameterText) == CommandOutcome::Applied) return;
+    const std::string parameterText = boxId != 0 ? m_texts.GetText(boxId) : std::string();
+    if (RunCommand(m_bank, m_texts, kind, parameterText) == CommandOutcome::Applied) return;
 
     // A rejected count, or "/" by a constant that reads as 0 (which has no result): the box with
     // the number to correct gets the focus, then the message. The register stays as it was.

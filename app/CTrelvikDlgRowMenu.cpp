@@ -1,6 +1,5 @@
 // The row popup menu: each row's "x" button opens it; its items act on the row that opened it.
 #include "app/CTrelvikDlg.h"
-#include "app/DialogControlText.h"
 #include "core/RowControls.h"
 #include "core/RowOperations.h"
 #include "res/resource.h"
@@ -26,16 +25,13 @@ void CTrelvikDlg::ShowRowMenu(int row) {
 }
 
 void CTrelvikDlg::OnRowClear() {
-    DialogControlText texts(*this);
-    ClearRow(m_bank, texts, m_bank.menuRow);
+    ClearRow(m_bank, m_texts, m_bank.menuRow);
 }
 
 void CTrelvikDlg::OnRowFill() {
-    DialogControlText texts(*this);
-    FillRow(m_bank, texts, m_bank.menuRow);
+    FillRow(m_bank, m_texts, m_bank.menuRow);
 }
 
 void CTrelvikDlg::OnRowInvert() {
-    DialogControlText texts(*this);
-    InvertRow(m_bank, texts, m_bank.menuRow);
+    InvertRow(m_bank, m_texts, m_bank.menuRow);
 }

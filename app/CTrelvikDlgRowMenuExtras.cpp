@@ -2,7 +2,6 @@
 // order of the row, and the row's value copied as a code literal or pasted from one.
 #include "app/CTrelvikDlg.h"
 #include "app/ClipboardText.h"
-#include "app/DialogControlText.h"
 #include "core/BitOrder.h"
 #include "core/CodeLiteral.h"
 #include "res/resource.h"
@@ -37,13 +36,11 @@ void CTrelvikDlg::AppendRowMenuExtras(CMenu& popup, int row) {
 
 // A width without whole bytes does nothing: the item was greyed for it.
 void CTrelvikDlg::OnRowReverseBytes() {
-    DialogControlText texts(*this);
-    ReverseRowBytes(m_bank, texts, m_bank.menuRow);
+    ReverseRowBytes(m_bank, m_texts, m_bank.menuRow);
 }
 
 void CTrelvikDlg::OnRowReverseBits() {
-    DialogControlText texts(*this);
-    ReverseRowBits(m_bank, texts, m_bank.menuRow);
+    ReverseRowBits(m_bank, m_texts, m_bank.menuRow);
 }
 
 void CTrelvikDlg::OnRowCopy(UINT id) {
@@ -56,7 +53,6 @@ void CTrelvikDlg::OnRowCopy(UINT id) {
 // anything but a literal is refused as a rejected number is.
 void CTrelvikDlg::OnRowPaste() {
     const std::optional<std::string> text = TakeClipboardText(m_hWnd);
-    DialogControlText texts(*this);
-    if (text && PasteIntoRow(m_bank, texts, m_bank.menuRow, *text)) return;
+    if (text && PasteIntoRow(m_bank, m_texts, m_bank.menuRow, *text)) return;
     MessageBox(kBadNumberText, kErrorCaption, MB_OK | MB_ICONERROR);
 }

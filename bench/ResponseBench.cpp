@@ -1,12 +1,17 @@
 // Round trips into the running main window, timed from outside the program: a command button
 // click to the result row rewritten, a HEX text committed by a focus change to the row's DEC box
 // rewritten, and one resize step (the layout pass of the registered controls). Each is measured
-// beside the same round trip into bench_floor.exe (the main window's template under a do-nothing
-// procedure), which is what the window system itself costs.
-// Usage: bench_response [steps per figure, default 1000] [path\to\trelvik.exe]
+// beside the same round trip into two floors: bench_minimum.exe (the main window's template under
+// a procedure that does only what the step must do, with plain Win32 calls: the ratio to it is the
+// program's own overhead) and bench_floor.exe (the template under a do-nothing procedure: what the
+// window system itself costs to deliver the messages). The three run side by side and take turns
+// in blocks of steps, so that a drift of the machine's load touches them alike.
+// A second program file (an earlier build, say) may join the turns as a fourth column.
+// Usage: bench_response [steps per figure, default 1000] [path\to\trelvik.exe] [path\to\other.exe]
 #include <cstdio>
 #include <cstdlib>
 #include <cwchar>
+#include <memory>
 #include <string>
 
 #include "BenchProcess.h"
@@ -15,11 +20,6 @@
 namespace {
 
 constexpr UINT kTimeoutMs = 2000;
-
-struct Figure {
-    std::vector<double> ms;
-    std::string failure;  // why the program's side has no figure
-};
 
 bool Send(HWND window, UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result = nullptr) {
     DWORD_PTR answer = 0;
@@ -44,55 +44,76 @@ bool WaitForText(HWND control, const std::wstring& expected, double seconds) {
     return false;
 }
 
+// One running subject's side of a figure: its times so far, or why it has none.
+struct Figure {
+    std::vector<double> ms;
+    std::vector<double> blockMedians;  // one per block, to pair with the other subjects' blocks
+    std::string failure;
+};
+
+struct Subject {
+    const char* name;
+    std::wstring source;
+    bool checksRows;  // the subject writes the row texts, which are then checked
+    bench::Started started;
+    Figure command, hex, resize;
+};
+
 // BM_CLICK on "+" with constant 1, A = C = row 0 of width 64: row 0 counts up by one per click.
-Figure MeasureCommand(HWND window, int steps, bool checkRow) {
-    Figure figure;
+// Steps first+1 .. first+count; the DEC box shows the number of clicks so far.
+void MeasureCommand(Subject& subject, int first, int count) {
+    Figure& figure = subject.command;
+    HWND window = subject.started.window;
     HWND add = GetDlgItem(window, IDC_ADD);
     HWND dec = GetDlgItem(window, IDC_DEC0);
-    Send(GetDlgItem(window, IDC_CONSTANT), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"1"));
-    if (checkRow) {
+    if (first == 0) {
+        Send(GetDlgItem(window, IDC_CONSTANT), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"1"));
         LRESULT a = 0, c = 0;
         Send(GetDlgItem(window, IDC_RADIO_A0), BM_GETCHECK, 0, 0, &a);
         Send(GetDlgItem(window, IDC_RADIO_C0), BM_GETCHECK, 0, 0, &c);
-        if (a != BST_CHECKED || c != BST_CHECKED) {
+        if (subject.checksRows && (a != BST_CHECKED || c != BST_CHECKED)) {
             figure.failure = "A and C are not row 0";
-            return figure;
+            return;
         }
     }
-    for (int i = 1; i <= steps; ++i) {
+    std::vector<double> block;
+    for (int i = first + 1; i <= first + count; ++i) {
         const double t0 = bench::Now();
         const bool answered = Send(add, BM_CLICK, 0, 0);
         const double t1 = bench::Now();
         if (!answered) {
             figure.failure = "the click got no answer";
-            break;
+            return;
         }
-        if (checkRow && Text(dec) != std::to_wstring(i)) {
+        if (subject.checksRows && Text(dec) != std::to_wstring(i)) {
             if (i == 1 && !WaitForText(dec, L"1", 0.5)) {
                 const std::wstring shown = Text(dec);
                 figure.failure = "no response (DEC box still \"" + std::string(shown.begin(), shown.end()) + "\")";
             } else {
                 figure.failure = "row C's DEC box is not the count of clicks after click " + std::to_string(i);
             }
-            figure.ms.clear();
-            break;
+            return;
         }
-        figure.ms.push_back((t1 - t0) * 1000);
+        block.push_back((t1 - t0) * 1000);
     }
-    return figure;
+    figure.ms.insert(figure.ms.end(), block.begin(), block.end());
+    figure.blockMedians.push_back(bench::Median(block));
 }
 
 // Focus into row 1's HEX box, a new text into it, then the timed step: WM_NEXTDLGCTL posted, so
 // that it comes through the dialog's message loop as a Tab would, moves the focus on; the box's
 // kill-focus reads the text and rewrites the row. The step ends when the DEC box shows the value
 // (polled by WM_GETTEXT, which the program answers as soon as it is back in its loop). On the
-// floor, which rewrites nothing, it ends at the first answer after the focus reached the DEC box.
-Figure MeasureHexCommit(HWND window, int steps, bool checkRow) {
-    Figure figure;
+// do-nothing floor, which rewrites nothing, it ends at the first answer after the focus reached
+// the DEC box.
+void MeasureHexCommit(Subject& subject, int first, int count) {
+    Figure& figure = subject.hex;
+    HWND window = subject.started.window;
     HWND hex = GetDlgItem(window, IDC_HEX1);
     HWND dec = GetDlgItem(window, IDC_DEC1);
     const DWORD thread = GetWindowThreadProcessId(window, nullptr);
-    for (int i = 1; i <= steps; ++i) {
+    std::vector<double> block;
+    for (int i = first + 1; i <= first + count; ++i) {
         const unsigned long long value = 0x1F00000000ull + static_cast<unsigned long long>(i);
         wchar_t hexText[32];
         swprintf(hexText, 32, L"%llX", value);
@@ -106,7 +127,7 @@ Figure MeasureHexCommit(HWND window, int steps, bool checkRow) {
         while (!done && t1 - t0 < 1.0) {
             // The sent WM_GETTEXT is answered only once the program is back in its loop, on both sides.
             const bool rewritten = Text(dec) == expected;
-            if (checkRow) {
+            if (subject.checksRows) {
                 done = rewritten;
             } else {
                 GUITHREADINFO info = {};
@@ -118,18 +139,20 @@ Figure MeasureHexCommit(HWND window, int steps, bool checkRow) {
         if (!done) {
             figure.failure = i == 1 ? "no response: the DEC box was not rewritten"
                                     : "the DEC box is wrong after commit " + std::to_string(i);
-            figure.ms.clear();
-            break;
+            return;
         }
-        figure.ms.push_back((t1 - t0) * 1000);
+        block.push_back((t1 - t0) * 1000);
     }
-    return figure;
+    figure.ms.insert(figure.ms.end(), block.begin(), block.end());
+    figure.blockMedians.push_back(bench::Median(block));
 }
 
-// The window one pixel wider, then back, and so on: every step is a layout pass in which the
-// right-hand controls move by a pixel.
-Figure MeasureResize(HWND window, int steps, bool checkLayout) {
-    Figure figure;
+// The window one pixel wider, then back, and so on (a block has an even count, so it ends at the
+// width it began with): every step is a layout pass in which the right-hand controls move by a
+// pixel.
+void MeasureResize(Subject& subject, int first, int count) {
+    Figure& figure = subject.resize;
+    HWND window = subject.started.window;
     RECT outer;
     GetWindowRect(window, &outer);
     const int width = outer.right - outer.left;
@@ -137,71 +160,132 @@ Figure MeasureResize(HWND window, int steps, bool checkLayout) {
     HWND rowMenu = GetDlgItem(window, IDC_ROWMENU0);
     RECT before;
     GetWindowRect(rowMenu, &before);
-    for (int i = 0; i < steps; ++i) {
+    std::vector<double> block;
+    for (int i = 0; i < count; ++i) {
         const double t0 = bench::Now();
         SetWindowPos(window, nullptr, 0, 0, width + (i % 2 == 0 ? 1 : 0), height,
                      SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
         const double t1 = bench::Now();
-        if (checkLayout && i == 0) {
+        if (subject.checksRows && first == 0 && i == 0) {
             RECT after;
             GetWindowRect(rowMenu, &after);
             if (after.left != before.left + 1) {
                 figure.failure = "no layout: the row menu button did not follow the right edge";
-                break;
+                return;
             }
         }
-        figure.ms.push_back((t1 - t0) * 1000);
+        block.push_back((t1 - t0) * 1000);
     }
-    return figure;
+    figure.ms.insert(figure.ms.end(), block.begin(), block.end());
+    figure.blockMedians.push_back(bench::Median(block));
 }
 
-struct Subject {
-    std::wstring source;
-    bool isProgram;
-    Figure command, hex, resize;
+// Started in a folder of its own, moved to a place of its own (the windows must not cover
+// one another, or bringing one to the front would repaint another during its steps).
+bool Start(Subject& subject, const bench::ProgramCopy& copy, int slot) {
+    if (!bench::StartAndFindWindow(copy, subject.started)) return false;
+    SetWindowPos(subject.started.window, nullptr, 10 + 420 * (slot % 3), 40 + 360 * (slot / 3), 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER);
+    return true;
+}
+
+// Brings the window to the front as a user would see it and lets the paint that brings finish
+// (a pause long enough for the repaint of a window of this size; a benchmark may wait).
+void Settle(const Subject& subject) {
+    SetForegroundWindow(subject.started.window);
+    Send(subject.started.window, WM_NULL, 0, 0);
+    Sleep(30);
+    Send(subject.started.window, WM_NULL, 0, 0);
+}
+
+using Measure = void (*)(Subject&, int, int);
+
+// Blocks of the figure's steps, subject after subject, until every subject has `steps`.
+void MeasureInTurns(std::vector<Subject>& subjects, Measure measure, int steps, int blockSize) {
+    for (int first = 0; first < steps; first += blockSize) {
+        const int count = std::min(blockSize, steps - first);
+        for (Subject& subject : subjects) {
+            Settle(subject);
+            measure(subject, first, count);
+        }
+    }
+}
+
+std::string Cell(const Figure& figure) {
+    if (!figure.failure.empty()) return figure.failure;
+    char text[64];
+    std::snprintf(text, sizeof text, "%6.3f / %6.3f", bench::Median(figure.ms), bench::Quantile(figure.ms, 0.99));
+    return text;
+}
+
+// The median over the blocks of a block's ratio, and the quartiles of those ratios.
+struct BlockRatio {
+    double median, low, high;
 };
 
-bool Run(Subject& subject, int steps, const std::wstring& tag) {
-    bench::ProgramCopy copy(subject.source, L"trelvik.exe", tag);
-    // Not a first start (no help window after two seconds); rows 0 and 1 wide enough not to wrap.
-    if (!copy.ok() || !copy.WriteSettings("[Main]\r\nHelp=1\r\nB0=64\r\nB1=64\r\n")) return false;
-    bench::Started started;
-    if (!bench::StartAndFindWindow(copy, started)) return false;
-    // Wait for the first paint to be over, then bring it to the front as a user would see it.
-    SetForegroundWindow(started.window);
-    Send(started.window, WM_NULL, 0, 0);
-    subject.command = MeasureCommand(started.window, steps, subject.isProgram);
-    subject.hex = MeasureHexCommit(started.window, steps, subject.isProgram);
-    subject.resize = MeasureResize(started.window, steps, subject.isProgram);
-    return bench::CloseAndWait(started) >= 0;
+BlockRatio BlockRatios(const Figure& figure, const Figure& against) {
+    std::vector<double> ratios;
+    for (std::size_t i = 0; i < figure.blockMedians.size() && i < against.blockMedians.size(); ++i)
+        ratios.push_back(figure.blockMedians[i] / against.blockMedians[i]);
+    return {bench::Median(ratios), bench::Quantile(ratios, 0.25), bench::Quantile(ratios, 0.75)};
 }
 
-void PrintRow(const char* what, const Figure& program, const Figure& floor) {
-    char left[128];
-    if (!program.failure.empty()) {
-        std::snprintf(left, sizeof left, "%s", program.failure.c_str());
-    } else {
-        std::snprintf(left, sizeof left, "%7.3f / %7.3f", bench::Median(program.ms), bench::Quantile(program.ms, 0.99));
+void PrintRow(const char* what, const std::vector<Subject>& subjects, Figure Subject::*figure) {
+    std::printf("%-44s", what);
+    for (const Subject& subject : subjects) std::printf(" %-17s", Cell(subject.*figure).c_str());
+    const Figure& program = subjects[0].*figure;
+    if (program.failure.empty()) {
+        for (std::size_t floor = 1; floor < subjects.size(); ++floor) {
+            if (!(subjects[floor].*figure).failure.empty()) continue;
+            const BlockRatio r = BlockRatios(program, subjects[floor].*figure);
+            std::printf(" %5.2f (%4.2f-%4.2f)", bench::Median(program.ms) / bench::Median((subjects[floor].*figure).ms),
+                        r.low, r.high);
+        }
     }
-    std::printf("%-46s %-28s %7.3f / %7.3f\n", what, left, bench::Median(floor.ms), bench::Quantile(floor.ms, 0.99));
+    std::printf("\n");
 }
 
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
-    const int steps = std::max(argc > 1 ? _wtoi(argv[1]) : 1000, 1);
-    Subject program{argc > 2 ? argv[2] : bench::BuildFolder() + L"\\app\\trelvik.exe", true, {}, {}, {}};
-    Subject floor{bench::OwnFolder() + L"\\bench_floor.exe", false, {}, {}, {}};
-    if (!Run(program, steps, L"response-program") || !Run(floor, steps, L"response-floor")) return 1;
+    const int steps = std::max(argc > 1 ? _wtoi(argv[1]) : 1000, 2);
+    std::vector<Subject> subjects = {
+        {"trelvik.exe", argc > 2 ? argv[2] : bench::BuildFolder() + L"\\app\\trelvik.exe", true, {}, {}, {}, {}},
+        {"minimum (m)", bench::OwnFolder() + L"\\bench_minimum.exe", true, {}, {}, {}, {}},
+        {"floor (a)", bench::OwnFolder() + L"\\bench_floor.exe", false, {}, {}, {}, {}},
+    };
+    if (argc > 3) subjects.push_back({"other", argv[3], true, {}, {}, {}, {}});
+    std::vector<std::unique_ptr<bench::ProgramCopy>> copies;
+    for (Subject& subject : subjects) {
+        const int slot = static_cast<int>(copies.size());
+        copies.push_back(
+            std::make_unique<bench::ProgramCopy>(subject.source, L"trelvik.exe", L"response-" + std::to_wstring(slot)));
+        // Not a first start (no help window after two seconds); rows 0 and 1 wide enough not to wrap.
+        if (!copies.back()->ok() || !copies.back()->WriteSettings("[Main]\r\nHelp=1\r\nB0=64\r\nB1=64\r\n")) return 1;
+        if (!Start(subject, *copies.back(), slot)) return 1;
+    }
+    // Blocks of an even count (the resize steps come back to the width they began with).
+    constexpr int kBlock = 50;
+    MeasureInTurns(subjects, MeasureCommand, steps, kBlock);
+    MeasureInTurns(subjects, MeasureHexCommit, steps, kBlock);
+    MeasureInTurns(subjects, MeasureResize, steps, kBlock);
+    bool closed = true;
+    for (Subject& subject : subjects) closed = bench::CloseAndWait(subject.started) >= 0 && closed;
 
     std::printf(
         "Response in the running main window, %d round trips each, from outside the program\n"
         "(SendMessage or SetWindowPos returns when the program has handled it; the HEX commit is\n"
-        "posted and ends when the DEC box shows the value).\n\n",
-        steps);
-    std::printf("%-46s %-28s %s\n", "ms, median / 99th percentile", "trelvik.exe", "floor (a), same messages");
-    PrintRow("\"+\" click to row C's DEC box rewritten", program.command, floor.command);
-    PrintRow("HEX commit by focus change to DEC rewritten", program.hex, floor.hex);
-    PrintRow("resize by one pixel: layout of 23 controls", program.resize, floor.resize);
-    return 0;
+        "posted and ends when the DEC box shows the value). The three programs run side by side\n"
+        "and take turns in blocks of %d steps. (m) = the template under a procedure that does only\n"
+        "what the step must do, (a) = under a do-nothing procedure (same messages). Ratios: of the\n"
+        "medians, and in brackets the quartiles of the blocks' own ratios (how noisy the run was).\n\n",
+        steps, kBlock);
+    if (subjects.size() > 3) std::printf("other = %ls\n\n", subjects[3].source.c_str());
+    std::printf("%-44s", "ms, median / 99th percentile");
+    for (const Subject& subject : subjects) std::printf(" %-17s", subject.name);
+    std::printf(" %-16s %-16s%s\n", "/(m)", "/(a)", subjects.size() > 3 ? " /other" : "");
+    PrintRow("\"+\" click to row C's DEC box rewritten", subjects, &Subject::command);
+    PrintRow("HEX commit by focus change to DEC rewritten", subjects, &Subject::hex);
+    PrintRow("resize by one pixel: layout of 23 controls", subjects, &Subject::resize);
+    return closed ? 0 : 1;
 }

@@ -18,7 +18,13 @@ void DDX_Radio(CDataExchange* pDX, int firstId, int& value) {
     do {
         if (IsRadioButton(control)) {
             if (pDX->m_bSaveAndValidate) {
-                if (value == -1 && ::SendMessageW(control, BM_GETCHECK, 0, 0) == BST_CHECKED) value = index;
+                // The first checked button gives the value; the rest of the group cannot change it.
+                // Each step to the next sibling is a round trip to the window server under Wine, so
+                // reading stops here rather than at the group's end.
+                if (::SendMessageW(control, BM_GETCHECK, 0, 0) == BST_CHECKED) {
+                    value = index;
+                    return;
+                }
             } else {
                 ::SendMessageW(control, BM_SETCHECK, index == value ? BST_CHECKED : BST_UNCHECKED, 0);
             }

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Runs the benchmarks: the core's hot paths natively (optimised build), then, under Wine on a
 # virtual display, the whole program's start-up beside its two floors and its response in the
-# running window. BENCH_RUNS (default 15) start-ups per program, BENCH_STEPS (default 1000) round
-# trips per response figure.
+# running window, each beside its floors. BENCH_RUNS (default 30) start-ups per program,
+# BENCH_STEPS (default 1000) round trips per response figure; BENCH_OTHER, a Windows path of
+# another program file (an earlier build, say), joins both as a column of its own.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=${TRELVIK_BUILD:-$root/build}
@@ -22,14 +23,22 @@ start_xvfb
 trap 'stop_wine_server; stop_xvfb' EXIT
 start_wine_server
 echo
-# The stripped release file (scripts/release.sh), when there is one, joins the rounds as "other".
+# Otherwise the stripped release file (scripts/release.sh), when there is one, joins the start-up
+# rounds as "other".
 windows_path() { local p=$1; echo "Z:${p//\//\\}"; }
+program=$(windows_path "$build/win32/app/trelvik.exe")
+other=${BENCH_OTHER:-}
 release_exe="$build/release/app/trelvik.exe"
-if [ -f "$release_exe" ]; then
-  wine "$build/win32/bench/bench_startup.exe" "${BENCH_RUNS:-15}" \
-       "$(windows_path "$build/win32/app/trelvik.exe")" "$(windows_path "$release_exe")"
+if [ -z "$other" ] && [ -f "$release_exe" ]; then
+  wine "$build/win32/bench/bench_startup.exe" "${BENCH_RUNS:-30}" "$program" "$(windows_path "$release_exe")"
+elif [ -n "$other" ]; then
+  wine "$build/win32/bench/bench_startup.exe" "${BENCH_RUNS:-30}" "$program" "$other"
 else
-  wine "$build/win32/bench/bench_startup.exe" "${BENCH_RUNS:-15}"
+  wine "$build/win32/bench/bench_startup.exe" "${BENCH_RUNS:-30}"
 fi
 echo
-wine "$build/win32/bench/bench_response.exe" "${BENCH_STEPS:-1000}"
+if [ -n "$other" ]; then
+  wine "$build/win32/bench/bench_response.exe" "${BENCH_STEPS:-1000}" "$program" "$other"
+else
+  wine "$build/win32/bench/bench_response.exe" "${BENCH_STEPS:-1000}"
+fi

@@ -1,0 +1,218 @@
+// The minimum-work floor of the main window: the program's template 102 after the same common
+// controls initialisation, under a dialog procedure that makes, directly and with plain Win32
+// calls, only the calls each measured step must make, and computes the texts with the program's
+// own core. What trelvik.exe takes beyond this is the overhead of its own structure.
+//  - start: the eleven settings reads, the caption, both icons, the system menu's four entries and
+//    its check mark, the 20 width and row texts, the 15 radio states, the 23 layout rectangles,
+//    the added sizing border and the restored place (or the centred one), in one SetWindowPos;
+//  - "+" click (the constant is the benchmark's 1): row C's three new texts;
+//  - HEX commit: the box read, the row's other two texts written;
+//  - size step: the 23 registered controls moved by the program's rule in one deferred batch,
+//    from rectangles kept since the start;
+//  - close: the place saved without the added border, as the program saves it.
+#include <windows.h>
+
+#include <commctrl.h>
+
+#include <algorithm>
+#include <string>
+
+#include "app/MainWindowLayout.h"
+#include "controls/ResizeLayout.h"
+#include "core/RowControls.h"
+#include "core/TextBuffers.h"
+#include "core/TextForms.h"
+#include "res/resource.h"
+
+namespace {
+
+constexpr int kLayoutBase = 100;
+
+struct Floor {
+    std::wstring settings;
+    HICON icon = nullptr;
+    HWND bin[kRowCount] = {}, hex[kRowCount] = {}, dec[kRowCount] = {};
+    int widths[kRowCount] = {};
+    uint64_t rowC = 0;  // the register of row C (row 0, as the benchmark's settings leave it)
+    HWND controls[kResizeRuleCount] = {};
+    ResizeItemLayout layout[kResizeRuleCount] = {};
+    ResizeItemPlace places[kResizeRuleCount] = {};
+    int lastWidth = 0, lastHeight = 0;
+    RECT border = {};  // how far the added sizing border moves each outer edge
+} g;
+
+int Read(const wchar_t* section, const wchar_t* key, int fallback) {
+    return static_cast<int>(GetPrivateProfileIntW(section, key, fallback, g.settings.c_str()));
+}
+
+void Write(const wchar_t* section, const wchar_t* key, int value) {
+    WritePrivateProfileStringW(section, key, std::to_wstring(value).c_str(), g.settings.c_str());
+}
+
+// The texts are digits and apostrophes: each byte is its own UTF-16 unit.
+void SetText(HWND control, const char* text, std::size_t length) {
+    wchar_t wide[kBinTextMax + 1];
+    for (std::size_t i = 0; i < length; ++i) wide[i] = static_cast<unsigned char>(text[i]);
+    wide[length] = 0;
+    SetWindowTextW(control, wide);
+}
+
+void WriteRow(int row, uint64_t value, bool bin, bool hex, bool dec) {
+    char text[kBinTextMax];
+    if (bin) SetText(g.bin[row], text, FormatBinInto(text, value, g.widths[row]));
+    if (hex) SetText(g.hex[row], text, FormatHexInto(text, value));
+    if (dec) SetText(g.dec[row], text, FormatDecInto(text, value));
+}
+
+std::string GetText(HWND control) {
+    wchar_t wide[96];
+    const int length = GetWindowTextW(control, wide, 96);
+    std::string text;
+    for (int i = 0; i < length; ++i) text += static_cast<char>(wide[i] < 0x80 ? wide[i] : '?');
+    return text;
+}
+
+void Start(HWND dialog) {
+    wchar_t self[MAX_PATH];
+    const DWORD length = GetModuleFileNameW(nullptr, self, MAX_PATH);
+    g.settings.assign(self, length);
+    g.settings.replace(g.settings.rfind(L'.'), std::wstring::npos, L".ini");
+
+    SetWindowTextW(dialog, L" Trelvik v1.2");
+    SendMessageW(dialog, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(g.icon));
+    SendMessageW(dialog, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(g.icon));
+
+    const int keypad = Read(L"Main", L"VirtKey", 0);
+    HMENU menu = GetSystemMenu(dialog, FALSE);
+    wchar_t about[64];
+    LoadStringW(GetModuleHandleW(nullptr), IDS_ABOUTBOX, about, 64);
+    AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+    AppendMenuW(menu, MF_STRING, IDM_ABOUTBOX, about);
+    AppendMenuW(menu, MF_STRING, IDM_KEYCODE, L"Коды символов");
+    AppendMenuW(menu, MF_STRING, IDM_VIRTKEY, L"Виртуальная клавиатура");
+    CheckMenuItem(menu, IDM_VIRTKEY, MF_BYCOMMAND | (keypad ? MF_CHECKED : MF_UNCHECKED));
+
+    for (int row = 0; row < kRowCount; ++row) {
+        const std::wstring key = L"B" + std::to_wstring(row);
+        const int width = Read(L"Main", key.c_str(), 8);
+        g.widths[row] = width >= 2 && width <= 64 ? width : 8;
+        g.bin[row] = GetDlgItem(dialog, kBinButtonIds[row]);
+        g.hex[row] = GetDlgItem(dialog, kHexEditIds[row]);
+        g.dec[row] = GetDlgItem(dialog, kDecEditIds[row]);
+        SetDlgItemInt(dialog, kWidthButtonIds[row], static_cast<UINT>(g.widths[row]), FALSE);
+        WriteRow(row, 0, true, true, true);
+    }
+    for (int row = 0; row < kRowCount; ++row) {
+        const WPARAM check = row == 0 ? BST_CHECKED : BST_UNCHECKED;
+        SendDlgItemMessageW(dialog, kRadioAIds[row], BM_SETCHECK, check, 0);
+        SendDlgItemMessageW(dialog, kRadioBIds[row], BM_SETCHECK, check, 0);
+        SendDlgItemMessageW(dialog, kRadioCIds[row], BM_SETCHECK, check, 0);
+    }
+    Read(L"Main", L"Help", 0);  // the first-run flag: the benchmark's settings have it set
+
+    RECT client;
+    GetClientRect(dialog, &client);
+    g.lastWidth = client.right;
+    g.lastHeight = client.bottom;
+    for (int i = 0; i < kResizeRuleCount; ++i) {
+        const ResizeRule& rule = kResizeRules[i];
+        g.controls[i] = GetDlgItem(dialog, rule.id);
+        g.layout[i] = ResizeItemLayout{0, 0, 0, 0, rule.left, rule.top, rule.width, rule.height};
+        RECT r;
+        GetWindowRect(g.controls[i], &r);
+        MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&r), 2);
+        g.places[i] = ResizeItemPlace{r.left, r.top, r.right - r.left, r.bottom - r.top};
+    }
+
+    const LONG style = GetWindowLongW(dialog, GWL_STYLE);
+    RECT without{0, 0, 0, 0}, with{0, 0, 0, 0};
+    AdjustWindowRect(&without, style, FALSE);
+    AdjustWindowRect(&with, style | WS_THICKFRAME, FALSE);
+    g.border = RECT{with.left - without.left, with.top - without.top, with.right - without.right,
+                    with.bottom - without.bottom};
+    RECT place{Read(L"MainWnd", L"X", 0), Read(L"MainWnd", L"Y", 0), 0, 0};
+    const int width = Read(L"MainWnd", L"XL", 0);
+    const int height = Read(L"MainWnd", L"YL", 0);
+    place.right = place.left + width;
+    place.bottom = place.top + height;
+    if (width <= 10 || height <= 10 || !MonitorFromRect(&place, MONITOR_DEFAULTTONULL)) {
+        GetWindowRect(dialog, &place);  // the template centres the window
+    }
+    SetWindowLongW(dialog, GWL_STYLE, style | WS_THICKFRAME);
+    SetWindowPos(dialog, nullptr, place.left + g.border.left, place.top + g.border.top,
+                 place.right - place.left + g.border.right - g.border.left,
+                 place.bottom - place.top + g.border.bottom - g.border.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+}
+
+void Layout(HWND dialog, int width, int height) {
+    const int dx = width - g.lastWidth;
+    const int dy = height - g.lastHeight;
+    if (dx == 0 && dy == 0) return;
+    HDWP batch = BeginDeferWindowPos(kResizeRuleCount);
+    for (int i = 0; i < kResizeRuleCount && batch; ++i) {
+        ResizeItemPlace& place = g.places[i];
+        if (LayoutItem(g.layout[i], place, dx, dy, kLayoutBase)) {
+            batch = DeferWindowPos(batch, g.controls[i], nullptr, place.x, place.y, place.w, place.h, SWP_NOZORDER);
+        }
+    }
+    if (batch) EndDeferWindowPos(batch);
+    g.lastWidth = width;
+    g.lastHeight = height;
+    (void)dialog;
+}
+
+void SavePlace(HWND dialog) {
+    RECT r;
+    GetWindowRect(dialog, &r);
+    r.left = std::max(r.left - g.border.left, 0L);
+    r.top = std::max(r.top - g.border.top, 0L);
+    r.right -= g.border.right;
+    r.bottom -= g.border.bottom;
+    Write(L"MainWnd", L"X", r.left);
+    Write(L"MainWnd", L"Y", r.top);
+    Write(L"MainWnd", L"XL", r.right - r.left);
+    Write(L"MainWnd", L"YL", r.bottom - r.top);
+}
+
+INT_PTR CALLBACK MinimumWork(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_INITDIALOG: Start(dialog); return TRUE;
+    case WM_SIZE: Layout(dialog, LOWORD(lParam), HIWORD(lParam)); return FALSE;
+    case WM_DESTROY: SavePlace(dialog); return FALSE;
+    case WM_COMMAND: {
+        const int id = LOWORD(wParam);
+        const int code = HIWORD(wParam);
+        if (id == IDCANCEL) {
+            EndDialog(dialog, IDCANCEL);
+            return TRUE;
+        }
+        if (id == IDC_ADD && code == BN_CLICKED) {
+            WriteRow(0, ++g.rowC, true, true, true);
+            return TRUE;
+        }
+        if (code == EN_KILLFOCUS) {
+            for (int row = 0; row < kRowCount; ++row) {
+                if (id != kHexEditIds[row]) continue;
+                const uint64_t value = ParseHex(TrimWhiteSpace(GetText(g.hex[row])));
+                WriteRow(row, value, true, false, true);
+                return TRUE;
+            }
+        }
+        return FALSE;
+    }
+    default: return FALSE;
+    }
+}
+
+}  // namespace
+
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
+    INITCOMMONCONTROLSEX controls = {};
+    controls.dwSize = sizeof controls;
+    controls.dwICC = ICC_WIN95_CLASSES;
+    InitCommonControlsEx(&controls);
+    g.icon = LoadIconW(instance, MAKEINTRESOURCEW(IDR_MAINFRAME));
+    DialogBoxParamW(instance, MAKEINTRESOURCEW(IDD_TRELVIK_DIALOG), nullptr, MinimumWork, 0);
+    return 0;
+}
