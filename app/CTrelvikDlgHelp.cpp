@@ -75,9 +75,8 @@ void CTrelvikDlg::OnSysCommand(UINT nID, LPARAM lParam) {
 // Only F1 in this window or one of its controls is help: a message box of ours hands its own F1
 // to us, its owner, and that opens nothing.
 BOOL CTrelvikDlg::OnHelpInfo(HELPINFO* pHelpInfo) {
-    const HWND item = pHelpInfo && pHelpInfo->iContextType == HELPINFO_WINDOW
-                          ? static_cast<HWND>(pHelpInfo->hItemHandle)
-                          : nullptr;
+    const HWND item =
+        pHelpInfo && pHelpInfo->iContextType == HELPINFO_WINDOW ? static_cast<HWND>(pHelpInfo->hItemHandle) : nullptr;
     if (item && (item == m_hWnd || ::IsChild(m_hWnd, item))) ShowAbout();
     return TRUE;
 }

@@ -25,5 +25,4 @@ bool BuildOpenCommandKey(const std::wstring& className, std::wstring& keyPath);
 // The cut command, a space and the target, unquoted. False (commandLine untouched) when it would
 // not fit the buffer.
 bool BuildLinkCommandLine(const std::string& registeredCommand, const std::string& target, std::string& commandLine);
-bool BuildLinkCommandLine(const std::wstring& registeredCommand, const std::wstring& target,
-                          std::wstring& commandLine);
+bool BuildLinkCommandLine(const std::wstring& registeredCommand, const std::wstring& target, std::wstring& commandLine);
