@@ -187,6 +187,7 @@ LRESULT CWnd::CallHandler(CCmdTarget* target, const MessageMapEntry& entry, WPAR
     switch (entry.sig) {
     case HandlerSig::Void: (target->*pmsg)(); return 0;
     case HandlerSig::VoidId: (target->*HandlerOf<void(UINT)>::Load(pmsg))(id); return 0;
+    case HandlerSig::VoidArg: (target->*HandlerOf<void(int)>::Load(pmsg))(entry.argument); return 0;
     case HandlerSig::Message: return (target->*HandlerOf<LRESULT(WPARAM, LPARAM)>::Load(pmsg))(wParam, lParam);
     case HandlerSig::QueryDragIcon: return reinterpret_cast<LRESULT>((target->*HandlerOf<HCURSOR()>::Load(pmsg))());
     case HandlerSig::SysCommand:
