@@ -104,13 +104,11 @@ INT_PTR CALLBACK CDialog::DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPA
         dialog->BindPermanent(hwnd);
     }
     if (message == WM_NCDESTROY) return static_cast<INT_PTR>(WindowBinding::NcDestroy(hwnd, nullptr, wParam, lParam));
-    if (dialog->m_passToDefault && message == dialog->m_passMessage) {
-        dialog->m_passToDefault = false;
-        return FALSE;
-    }
-
     const MSG saved = dialog->m_currentMsg;
+    bool* const savedLeave = dialog->m_leaveToDialogManager;
+    bool leaveToDialogManager = false;
     dialog->m_currentMsg = MSG{hwnd, message, wParam, lParam, 0, {0, 0}};
+    dialog->m_leaveToDialogManager = &leaveToDialogManager;
     LRESULT result = 0;
     BOOL handled;
     if (message == WM_INITDIALOG) {
@@ -129,19 +127,20 @@ INT_PTR CALLBACK CDialog::DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPA
         handled = dialog->OnWndMsg(message, wParam, lParam, &result);
     }
     dialog->m_currentMsg = saved;
+    dialog->m_leaveToDialogManager = savedLeave;
 
-    if (!handled) return FALSE;
+    // A message no row takes, or whose handler asked for the default, is the dialog manager's.
+    if (!handled || leaveToDialogManager) return FALSE;
     if (message == WM_INITDIALOG || ReturnsValueDirectly(message)) return static_cast<INT_PTR>(result);
     ::SetWindowLongPtrW(hwnd, DWLP_MSGRESULT, result);
     return TRUE;
 }
 
-LRESULT CDialog::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-    m_passToDefault = true;
-    m_passMessage = message;
-    const LRESULT result = ::DefDlgProcW(m_hWnd, message, wParam, lParam);
-    m_passToDefault = false;
-    return result;
+// The dialog manager calls the dialog procedure and does the default itself when the answer is
+// FALSE: asking it from inside (DefDlgProc) would call the procedure again with the same message.
+LRESULT CDialog::DefWindowProc(UINT, WPARAM, LPARAM) {
+    if (m_leaveToDialogManager) *m_leaveToDialogManager = true;
+    return 0;
 }
 
 BOOL CDialog::OnInitDialog() {

@@ -91,6 +91,7 @@ public:
     int MessageBox(const char* text, const char* caption = nullptr, UINT type = MB_OK);
 
     // Passes the message being handled to the window's original procedure and returns its result.
+    // In a dialog the dialog manager does the default once the handler has returned (0 here).
     LRESULT Default();
 
 protected:
