@@ -348,6 +348,11 @@ std::string VirtKey(const Program& program) {
     return guitest::IniValue(program.ReadSettings(), "Main", "VirtKey").value_or("missing");
 }
 
+// The item's command is handled a moment after the menu has gone: wait for the write.
+bool VirtKeyBecomes(const Program& program, const std::string& value) {
+    return guitest::WaitUntil([&] { return VirtKey(program) == value; });
+}
+
 TEST(MainWindowHelp, KeypadItemTogglesItsCheckMarkTheSettingAndTheBoxes) {
     Program program;
     ASSERT_TRUE(program.Start());
@@ -356,18 +361,18 @@ TEST(MainWindowHelp, KeypadItemTogglesItsCheckMarkTheSettingAndTheBoxes) {
     ExpectKeypadOnClick(program, false);
 
     ToggleKeypadItem(program);
-    EXPECT_EQ("1", VirtKey(program));
+    EXPECT_TRUE(VirtKeyBecomes(program, "1")) << VirtKey(program);
     ExpectCheckMark(program, true);
     ExpectKeypadOnClick(program, true);
 
     ToggleKeypadItem(program);
-    EXPECT_EQ("0", VirtKey(program));
+    EXPECT_TRUE(VirtKeyBecomes(program, "0")) << VirtKey(program);
     ExpectCheckMark(program, false);
     ExpectKeypadOnClick(program, false);
 
     // Left on, it is on at the next start.
     ToggleKeypadItem(program);
-    EXPECT_EQ("1", VirtKey(program));
+    EXPECT_TRUE(VirtKeyBecomes(program, "1")) << VirtKey(program);
     ASSERT_TRUE(CloseProgram(program));
     ASSERT_TRUE(program.Start());
     ASSERT_TRUE(program.BringToFront());
