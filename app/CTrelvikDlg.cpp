@@ -2,6 +2,7 @@
 
 #include "app/MainWindowLayout.h"
 #include "controls/DisplayScaling.h"
+#include "core/Commands.h"
 #include "core/RowControls.h"
 #include "core/TextForms.h"
 #include "dialogs/RowEditedMessage.h"
@@ -54,13 +55,6 @@ HICON LoadProgramIcon(int widthMetric, int heightMetric) {
                                            LR_DEFAULTCOLOR));
 }
 
-int RowOf(const int (&ids)[kRowCount], UINT id) {
-    for (int row = 0; row < kRowCount; ++row) {
-        if (ids[row] == static_cast<int>(id)) return row;
-    }
-    return -1;
-}
-
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CTrelvikDlg, CDialog)
@@ -71,31 +65,33 @@ ON_WM_SYSCOMMAND()
 ON_WM_HELPINFO()
 ON_WM_TIMER()
 ON_MESSAGE(UM_ROW_EDITED, &CTrelvikDlg::OnRowEdited)
-ON_CONTROL_RANGE(EN_KILLFOCUS, IDC_HEX0, IDC_HEX0, &CTrelvikDlg::OnHexKillFocus)
-ON_CONTROL_RANGE(EN_KILLFOCUS, IDC_DEC0, IDC_DEC0, &CTrelvikDlg::OnDecKillFocus)
-ON_CONTROL_RANGE(EN_KILLFOCUS, IDC_HEX1, IDC_HEX1, &CTrelvikDlg::OnHexKillFocus)
-ON_CONTROL_RANGE(EN_KILLFOCUS, IDC_DEC1, IDC_DEC1, &CTrelvikDlg::OnDecKillFocus)
-ON_CONTROL_RANGE(EN_KILLFOCUS, IDC_HEX2, IDC_HEX2, &CTrelvikDlg::OnHexKillFocus)
-ON_CONTROL_RANGE(EN_KILLFOCUS, IDC_DEC2, IDC_DEC2, &CTrelvikDlg::OnDecKillFocus)
-ON_CONTROL_RANGE(EN_KILLFOCUS, IDC_HEX3, IDC_HEX3, &CTrelvikDlg::OnHexKillFocus)
-ON_CONTROL_RANGE(EN_KILLFOCUS, IDC_DEC3, IDC_DEC3, &CTrelvikDlg::OnDecKillFocus)
-ON_CONTROL_RANGE(EN_KILLFOCUS, IDC_HEX4, IDC_HEX4, &CTrelvikDlg::OnHexKillFocus)
-ON_CONTROL_RANGE(EN_KILLFOCUS, IDC_DEC4, IDC_DEC4, &CTrelvikDlg::OnDecKillFocus)
-ON_CONTROL_RANGE(BN_CLICKED, IDC_WIDTH0, IDC_WIDTH0, &CTrelvikDlg::OnWidthButton)
-ON_CONTROL_RANGE(BN_CLICKED, IDC_BIN0, IDC_BIN0, &CTrelvikDlg::OnBinButton)
-ON_CONTROL_RANGE(BN_CLICKED, IDC_WIDTH1, IDC_WIDTH1, &CTrelvikDlg::OnWidthButton)
-ON_CONTROL_RANGE(BN_CLICKED, IDC_BIN1, IDC_BIN1, &CTrelvikDlg::OnBinButton)
-ON_CONTROL_RANGE(BN_CLICKED, IDC_WIDTH2, IDC_WIDTH2, &CTrelvikDlg::OnWidthButton)
-ON_CONTROL_RANGE(BN_CLICKED, IDC_BIN2, IDC_BIN2, &CTrelvikDlg::OnBinButton)
-ON_CONTROL_RANGE(BN_CLICKED, IDC_WIDTH3, IDC_WIDTH3, &CTrelvikDlg::OnWidthButton)
-ON_CONTROL_RANGE(BN_CLICKED, IDC_BIN3, IDC_BIN3, &CTrelvikDlg::OnBinButton)
-ON_CONTROL_RANGE(BN_CLICKED, IDC_WIDTH4, IDC_WIDTH4, &CTrelvikDlg::OnWidthButton)
-ON_CONTROL_RANGE(BN_CLICKED, IDC_BIN4, IDC_BIN4, &CTrelvikDlg::OnBinButton)
-ON_CONTROL_RANGE(BN_CLICKED, IDC_ROWMENU0, IDC_ROWMENU0, &CTrelvikDlg::OnRowMenuButton)
-ON_CONTROL_RANGE(BN_CLICKED, IDC_ROWMENU1, IDC_ROWMENU1, &CTrelvikDlg::OnRowMenuButton)
-ON_CONTROL_RANGE(BN_CLICKED, IDC_ROWMENU2, IDC_ROWMENU2, &CTrelvikDlg::OnRowMenuButton)
-ON_CONTROL_RANGE(BN_CLICKED, IDC_ROWMENU3, IDC_ROWMENU3, &CTrelvikDlg::OnRowMenuButton)
-ON_CONTROL_RANGE(BN_CLICKED, IDC_ROWMENU4, IDC_ROWMENU4, &CTrelvikDlg::OnRowMenuButton)
+// Each row r: its width button, BIN button, HEX and DEC boxes and "x" button, with r.
+ON_BN_CLICKED_ARG(IDC_WIDTH0, &CTrelvikDlg::EditRowWidth, 0)
+ON_BN_CLICKED_ARG(IDC_BIN0, &CTrelvikDlg::EditRowBits, 0)
+ON_EN_KILLFOCUS_ARG(IDC_HEX0, &CTrelvikDlg::OnHexKillFocus, 0)
+ON_EN_KILLFOCUS_ARG(IDC_DEC0, &CTrelvikDlg::OnDecKillFocus, 0)
+ON_BN_CLICKED_ARG(IDC_ROWMENU0, &CTrelvikDlg::ShowRowMenu, 0)
+ON_BN_CLICKED_ARG(IDC_WIDTH1, &CTrelvikDlg::EditRowWidth, 1)
+ON_BN_CLICKED_ARG(IDC_BIN1, &CTrelvikDlg::EditRowBits, 1)
+ON_EN_KILLFOCUS_ARG(IDC_HEX1, &CTrelvikDlg::OnHexKillFocus, 1)
+ON_EN_KILLFOCUS_ARG(IDC_DEC1, &CTrelvikDlg::OnDecKillFocus, 1)
+ON_BN_CLICKED_ARG(IDC_ROWMENU1, &CTrelvikDlg::ShowRowMenu, 1)
+ON_BN_CLICKED_ARG(IDC_WIDTH2, &CTrelvikDlg::EditRowWidth, 2)
+ON_BN_CLICKED_ARG(IDC_BIN2, &CTrelvikDlg::EditRowBits, 2)
+ON_EN_KILLFOCUS_ARG(IDC_HEX2, &CTrelvikDlg::OnHexKillFocus, 2)
+ON_EN_KILLFOCUS_ARG(IDC_DEC2, &CTrelvikDlg::OnDecKillFocus, 2)
+ON_BN_CLICKED_ARG(IDC_ROWMENU2, &CTrelvikDlg::ShowRowMenu, 2)
+ON_BN_CLICKED_ARG(IDC_WIDTH3, &CTrelvikDlg::EditRowWidth, 3)
+ON_BN_CLICKED_ARG(IDC_BIN3, &CTrelvikDlg::EditRowBits, 3)
+ON_EN_KILLFOCUS_ARG(IDC_HEX3, &CTrelvikDlg::OnHexKillFocus, 3)
+ON_EN_KILLFOCUS_ARG(IDC_DEC3, &CTrelvikDlg::OnDecKillFocus, 3)
+ON_BN_CLICKED_ARG(IDC_ROWMENU3, &CTrelvikDlg::ShowRowMenu, 3)
+ON_BN_CLICKED_ARG(IDC_WIDTH4, &CTrelvikDlg::EditRowWidth, 4)
+ON_BN_CLICKED_ARG(IDC_BIN4, &CTrelvikDlg::EditRowBits, 4)
+ON_EN_KILLFOCUS_ARG(IDC_HEX4, &CTrelvikDlg::OnHexKillFocus, 4)
+ON_EN_KILLFOCUS_ARG(IDC_DEC4, &CTrelvikDlg::OnDecKillFocus, 4)
+ON_BN_CLICKED_ARG(IDC_ROWMENU4, &CTrelvikDlg::ShowRowMenu, 4)
+// The row menu's items act on the menu row.
 ON_COMMAND(ID_ROW_CLEAR, &CTrelvikDlg::OnRowClear)
 ON_COMMAND(ID_ROW_FILL, &CTrelvikDlg::OnRowFill)
 ON_COMMAND(ID_ROW_INVERT, &CTrelvikDlg::OnRowInvert)
@@ -104,17 +100,17 @@ ON_COMMAND(ID_ROW_REVERSE_BYTES, &CTrelvikDlg::OnRowReverseBytes)
 ON_COMMAND(ID_ROW_REVERSE_BITS, &CTrelvikDlg::OnRowReverseBits)
 ON_COMMAND_RANGE(ID_ROW_COPY_HEX, ID_ROW_COPY_BIN, &CTrelvikDlg::OnRowCopy)
 ON_COMMAND(ID_ROW_PASTE, &CTrelvikDlg::OnRowPaste)
-// Commands 0 to 9, in this order.
-ON_CONTROL_RANGE(BN_CLICKED, IDC_SHL, IDC_SHL, &CTrelvikDlg::OnCommandButton)
-ON_CONTROL_RANGE(BN_CLICKED, IDC_SHR, IDC_SHR, &CTrelvikDlg::OnCommandButton)
-ON_CONTROL_RANGE(BN_CLICKED, IDC_AND, IDC_AND, &CTrelvikDlg::OnCommandButton)
-ON_CONTROL_RANGE(BN_CLICKED, IDC_OR, IDC_OR, &CTrelvikDlg::OnCommandButton)
-ON_CONTROL_RANGE(BN_CLICKED, IDC_XOR, IDC_XOR, &CTrelvikDlg::OnCommandButton)
-ON_CONTROL_RANGE(BN_CLICKED, IDC_COPY, IDC_COPY, &CTrelvikDlg::OnCommandButton)
-ON_CONTROL_RANGE(BN_CLICKED, IDC_ADD, IDC_ADD, &CTrelvikDlg::OnCommandButton)
-ON_CONTROL_RANGE(BN_CLICKED, IDC_SUB, IDC_SUB, &CTrelvikDlg::OnCommandButton)
-ON_CONTROL_RANGE(BN_CLICKED, IDC_MUL, IDC_MUL, &CTrelvikDlg::OnCommandButton)
-ON_CONTROL_RANGE(BN_CLICKED, IDC_DIV, IDC_DIV, &CTrelvikDlg::OnCommandButton)
+// The ten command buttons, each with its command.
+ON_BN_CLICKED_ARG(IDC_SHL, &CTrelvikDlg::RunCommandNumber, int(CommandKind::ShiftLeft))
+ON_BN_CLICKED_ARG(IDC_SHR, &CTrelvikDlg::RunCommandNumber, int(CommandKind::ShiftRight))
+ON_BN_CLICKED_ARG(IDC_AND, &CTrelvikDlg::RunCommandNumber, int(CommandKind::And))
+ON_BN_CLICKED_ARG(IDC_OR, &CTrelvikDlg::RunCommandNumber, int(CommandKind::Or))
+ON_BN_CLICKED_ARG(IDC_XOR, &CTrelvikDlg::RunCommandNumber, int(CommandKind::Xor))
+ON_BN_CLICKED_ARG(IDC_COPY, &CTrelvikDlg::RunCommandNumber, int(CommandKind::CopyBits))
+ON_BN_CLICKED_ARG(IDC_ADD, &CTrelvikDlg::RunCommandNumber, int(CommandKind::Add))
+ON_BN_CLICKED_ARG(IDC_SUB, &CTrelvikDlg::RunCommandNumber, int(CommandKind::Subtract))
+ON_BN_CLICKED_ARG(IDC_MUL, &CTrelvikDlg::RunCommandNumber, int(CommandKind::Multiply))
+ON_BN_CLICKED_ARG(IDC_DIV, &CTrelvikDlg::RunCommandNumber, int(CommandKind::Divide))
 END_MESSAGE_MAP()
 
 CTrelvikDlg::CTrelvikDlg()
@@ -242,12 +238,12 @@ void CTrelvikDlg::OnDestroy() {
     CDialog::OnDestroy();
 }
 
-void CTrelvikDlg::OnHexKillFocus(UINT id) {
-    SyncRow(FromHex, RowOf(kHexEditIds, id));
+void CTrelvikDlg::OnHexKillFocus(int row) {
+    SyncRow(FromHex, row);
 }
 
-void CTrelvikDlg::OnDecKillFocus(UINT id) {
-    SyncRow(FromDec, RowOf(kDecEditIds, id));
+void CTrelvikDlg::OnDecKillFocus(int row) {
+    SyncRow(FromDec, row);
 }
 
 // A keypad entry has replaced a box's text. The parameter boxes (rows 10 to 12) are read only

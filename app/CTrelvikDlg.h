@@ -28,21 +28,18 @@ protected:
     void OnPaint();
     HCURSOR OnQueryDragIcon();
     void OnDestroy();
-    void OnHexKillFocus(UINT id);
-    void OnDecKillFocus(UINT id);
+    // Row controls, each bound with its row (CTrelvikDlgRows.cpp, CTrelvikDlgRowMenu.cpp).
+    void OnHexKillFocus(int row);
+    void OnDecKillFocus(int row);
+    void EditRowWidth(int row);
+    void EditRowBits(int row);
+    void ShowRowMenu(int row);
     LRESULT OnRowEdited(WPARAM wParam, LPARAM lParam);
-    // void OnWidthButton(UINT id)   -- the width buttons of the five rows
-    void OnWidthButton(UINT id);
-    // void OnBinButton(UINT id)     -- the BIN buttons of the five rows
-    void OnBinButton(UINT id);
 
-    // Command area: the ten command buttons and their routine.
-    void OnCommandButton(UINT id);
+    // Command area: each command button runs the routine with its command's number.
     void RunCommandNumber(int number);
 
-    // Row popup menu: the "x" buttons and the three items, which act on the menu row.
-    void OnRowMenuButton(UINT id);
-    void ShowRowMenu(int row);
+    // Row popup menu items, which act on the menu row.
     void OnRowClear();
     void OnRowFill();
     void OnRowInvert();
@@ -67,8 +64,6 @@ protected:
 
 private:
     void SyncRow(int source, int row);
-    void EditRowWidth(int row);
-    void EditRowBits(int row);
     void ExtendSystemMenu();
     void StartFirstRunHelp();
     void ShowAbout();

@@ -1,4 +1,5 @@
-// The command area: the ten command buttons run one routine with their command's number.
+// The command area: the ten command buttons run one routine with their command's number, which
+// their map rows carry.
 #include "app/CTrelvikDlg.h"
 #include "core/Commands.h"
 #include "res/resource.h"
@@ -9,12 +10,6 @@ constexpr char kBadNumberText[] = "Введите правильное числ�
 constexpr char kErrorCaption[] = "Ошибка!";
 
 }  // namespace
-
-void CTrelvikDlg::OnCommandButton(UINT id) {
-    for (int number = 0; number < kCommandCount; ++number) {
-        if (kCommandButtonIds[number] == static_cast<int>(id)) RunCommandNumber(number);
-    }
-}
 
 // The operand columns are read first, whatever the command; a typed row text has been committed
 // already, because the click moved the focus to the button.

@@ -10,6 +10,17 @@ namespace {
 
 constexpr UINT_PTR kFirstRunTimerId = 1;
 constexpr UINT kFirstRunDelayMs = 2000;
+// How soon the help looks again while a menu or a move loop keeps it waiting.
+constexpr UINT kFirstRunRetryMs = 250;
+
+// A menu or a move/size loop of this thread is running: a dialog opened now would be active while
+// the loop keeps the mouse, and take no click.
+bool InMenuOrMoveLoop() {
+    GUITHREADINFO info = {};
+    info.cbSize = sizeof info;
+    if (!::GetGUIThreadInfo(::GetCurrentThreadId(), &info)) return false;
+    return (info.flags & (GUI_INMENUMODE | GUI_POPUPMENUMODE | GUI_INMOVESIZE)) != 0;
+}
 
 UINT CheckState(int keypadOption) {
     return MF_BYCOMMAND | (keypadOption ? MF_CHECKED : MF_UNCHECKED);
@@ -63,15 +74,25 @@ void CTrelvikDlg::OnSysCommand(UINT nID, LPARAM lParam) {
     }
 }
 
-BOOL CTrelvikDlg::OnHelpInfo(HELPINFO*) {
-    ShowAbout();
+// Only F1 in this window or one of its controls is help: a message box of ours hands its own F1
+// to us, its owner, and that opens nothing.
+BOOL CTrelvikDlg::OnHelpInfo(HELPINFO* pHelpInfo) {
+    const HWND item =
+        pHelpInfo && pHelpInfo->iContextType == HELPINFO_WINDOW ? static_cast<HWND>(pHelpInfo->hItemHandle) : nullptr;
+    if (item && (item == m_hWnd || ::IsChild(m_hWnd, item))) ShowAbout();
     return TRUE;
 }
 
-// One shot: whichever timer this is, the first-run timer is over.
+// One shot: whichever timer this is, the first-run timer is over. A menu's or a move loop's own
+// message loop dispatches the timer too; then the help waits for the loop to end, looking again
+// shortly (the same timer id, so WM_DESTROY still stops it).
 void CTrelvikDlg::OnTimer(UINT_PTR nIDEvent) {
     KillTimer(m_nHelpTimer);
     m_nHelpTimer = 0;
-    ShowAbout();
+    if (InMenuOrMoveLoop()) {
+        m_nHelpTimer = SetTimer(kFirstRunTimerId, kFirstRunRetryMs);
+    } else {
+        ShowAbout();
+    }
     CDialog::OnTimer(nIDEvent);
 }

@@ -4,12 +4,6 @@
 #include "core/RowOperations.h"
 #include "res/resource.h"
 
-void CTrelvikDlg::OnRowMenuButton(UINT id) {
-    for (int row = 0; row < kRowCount; ++row) {
-        if (kRowMenuButtonIds[row] == static_cast<int>(id)) ShowRowMenu(row);
-    }
-}
-
 // At the mouse pointer also when the button was pressed from the keyboard. The chosen item
 // arrives afterwards as a command of its own, so the menu row must be set before the popup runs.
 void CTrelvikDlg::ShowRowMenu(int row) {

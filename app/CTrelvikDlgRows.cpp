@@ -8,27 +8,6 @@
 #include "settings/Settings.h"
 #include "settings/WinProfile.h"
 
-namespace {
-
-int RowOfButton(const int (&ids)[kRowCount], UINT id) {
-    for (int row = 0; row < kRowCount; ++row) {
-        if (ids[row] == static_cast<int>(id)) return row;
-    }
-    return -1;
-}
-
-}  // namespace
-
-void CTrelvikDlg::OnWidthButton(UINT id) {
-    const int row = RowOfButton(kWidthButtonIds, id);
-    if (row >= 0) EditRowWidth(row);
-}
-
-void CTrelvikDlg::OnBinButton(UINT id) {
-    const int row = RowOfButton(kBinButtonIds, id);
-    if (row >= 0) EditRowBits(row);
-}
-
 // An accepted width is stored at once and cuts the value, even when it is the width the row
 // already had: that is how a value typed beyond the width is brought back inside it.
 void CTrelvikDlg::EditRowWidth(int row) {

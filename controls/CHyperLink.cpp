@@ -14,16 +14,37 @@ namespace {
 constexpr WORD kHandCursorId = 106;
 
 // Reads the key's default value and closes the key in any case; `value` stays as it was when
-// nothing could be read.
-bool ReadDefaultValue(HKEY key, std::string& value) {
-    char buffer[MAX_PATH] = {};
+// nothing could be read. Wide, as every other call: the ANSI forms would read a browser under a
+// folder outside the system's code page with question marks.
+bool ReadDefaultValue(HKEY key, std::wstring& value) {
+    wchar_t buffer[MAX_PATH] = {};
     LONG size = sizeof buffer;
-    const LONG status = ::RegQueryValueA(key, nullptr, buffer, &size);
+    const LONG status = ::RegQueryValueW(key, nullptr, buffer, &size);
     ::RegCloseKey(key);
     if (status != ERROR_SUCCESS) return false;
-    buffer[MAX_PATH - 1] = '\0';
+    buffer[MAX_PATH - 1] = L'\0';
     value = buffer;
     return true;
+}
+
+// Starts a command line as WinExec did, with the results it gave: 33 on success; else the
+// system's error code below 32 (2, 3 ...), any other as 11 (a bad program file), which the
+// failure box reads with the shell's meanings.
+int StartCommandLine(std::wstring commandLine) {
+    STARTUPINFOW startup = {};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESHOWWINDOW;
+    startup.wShowWindow = SW_SHOW;
+    PROCESS_INFORMATION process = {};
+    if (!::CreateProcessW(nullptr, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process)) {
+        const DWORD error = ::GetLastError();
+        return error < 32 ? static_cast<int>(error) : ERROR_BAD_FORMAT;
+    }
+    // As WinExec: back once the started program waits for input (at most 30 s).
+    ::WaitForInputIdle(process.hProcess, 30000);
+    ::CloseHandle(process.hThread);
+    ::CloseHandle(process.hProcess);
+    return 33;
 }
 
 }  // namespace
@@ -35,6 +56,7 @@ ON_WM_MOUSEMOVE()
 ON_WM_TIMER()
 ON_WM_SETCURSOR()
 ON_WM_ERASEBKGND()
+ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 CHyperLink::CHyperLink()
@@ -203,6 +225,14 @@ BOOL CHyperLink::OnSetCursor(CWnd*, UINT, UINT) {
     return TRUE;
 }
 
+// The tooltip is owned by the dialog and may already be gone with it; either way its handle must
+// not outlive this window, since the object lives on and the system may give the handle to
+// another window.
+void CHyperLink::OnDestroy() {
+    m_tip.DestroyWindow();
+    Default();
+}
+
 BOOL CHyperLink::OnEraseBkgnd(CDC* pDC) {
     CRect client;
     GetClientRect(&client);
@@ -233,22 +263,23 @@ HINSTANCE ShellOpen(const wchar_t* target) {
 // (the browser) is started with the target in place of its placeholder. A command line that
 // would not fit the buffer ends the fallback like any other failure of it.
 int CHyperLink::OpenLink(const CString& target) {
-    const HINSTANCE shell = ShellOpen(ToUtf16(target).c_str());
+    const std::wstring wideTarget = ToUtf16(target);
+    const HINSTANCE shell = ShellOpen(wideTarget.c_str());
     const int result = static_cast<int>(reinterpret_cast<INT_PTR>(shell));
     if (reinterpret_cast<UINT_PTR>(shell) > 32) return result;
 
     HKEY key = nullptr;
-    if (::RegOpenKeyExA(HKEY_CLASSES_ROOT, ".htm", 0, KEY_QUERY_VALUE, &key) != ERROR_SUCCESS) return result;
-    std::string className;
+    if (::RegOpenKeyExW(HKEY_CLASSES_ROOT, L".htm", 0, KEY_QUERY_VALUE, &key) != ERROR_SUCCESS) return result;
+    std::wstring className;
     if (!ReadDefaultValue(key, className)) return result;
-    std::string keyPath;
+    std::wstring keyPath;
     if (!BuildOpenCommandKey(className, keyPath)) return result;
-    if (::RegOpenKeyExA(HKEY_CLASSES_ROOT, keyPath.c_str(), 0, KEY_QUERY_VALUE, &key) != ERROR_SUCCESS) return result;
-    std::string command;
+    if (::RegOpenKeyExW(HKEY_CLASSES_ROOT, keyPath.c_str(), 0, KEY_QUERY_VALUE, &key) != ERROR_SUCCESS) return result;
+    std::wstring command;
     if (!ReadDefaultValue(key, command)) return result;
-    std::string commandLine;
-    if (!BuildLinkCommandLine(command, target.GetString(), commandLine)) return result;
-    return static_cast<int>(::WinExec(commandLine.c_str(), SW_SHOW));
+    std::wstring commandLine;
+    if (!BuildLinkCommandLine(command, wideTarget, commandLine)) return result;
+    return StartCommandLine(commandLine);
 }
 
 void CHyperLink::ShowOpenError(int code) {

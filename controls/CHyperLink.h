@@ -48,6 +48,8 @@ protected:
     BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message);
     // BOOL OnEraseBkgnd(CDC* pDC)
     BOOL OnEraseBkgnd(CDC* pDC);
+    // void OnDestroy()
+    void OnDestroy();
 
     COLORREF m_colorNormal;
     COLORREF m_colorVisited;

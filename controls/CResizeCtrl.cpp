@@ -6,12 +6,15 @@
 
 #include "controls/ResizeLayout.h"
 #include "framework/CWnd.h"
+#include "framework/WindowBinding.h"
 #include "settings/Settings.h"
 #include "settings/WinProfile.h"
 
 namespace {
 
-// The installed window procedure finds its manager through this property.
+// Stored on the managed window while the manager is active, for anyone who looks; the installed
+// procedure itself finds its manager through the layer's binding, without a round trip to the
+// window server per message.
 const wchar_t kManagerProperty[] = L"___CResizeCtrl___Class___";
 
 constexpr int kNoLimit = -1;
@@ -121,10 +124,12 @@ BOOL CResizeCtrl::Activate(BOOL on) {
         m_lastWidth = client.right - client.left;
         m_lastHeight = client.bottom - client.top;
         SetPropW(m_window, kManagerProperty, this);
-        m_oldWndProc = reinterpret_cast<WNDPROC>(GetWindowLongPtrW(m_window, GWLP_WNDPROC));
-        SetWindowLongPtrW(m_window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ResizeWndProc));
+        // Back in its old place when the manager was left in the chain as a forwarder.
+        WindowBinding::Install(m_window, &ResizeWndProc, this, &Unbound);
+        m_oldWndProc = WindowBinding::Find(m_window, &ResizeWndProc).below;
     } else {
-        SetWindowLongPtrW(m_window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(m_oldWndProc));
+        // Out of the chain only when ours is on top; under someone else's subclass it forwards.
+        WindowBinding::Release(m_window, &ResizeWndProc);
         m_oldWndProc = nullptr;
         RemovePropW(m_window, kManagerProperty);
         if (!m_hadSizingBorder) SetSizingBorder(FALSE);
@@ -229,14 +234,22 @@ void CResizeCtrl::SaveGeometry(const char* section, const std::wstring& settings
     WriteWindowGeometry(profile, section, window.left, window.top, window.right, window.bottom);
 }
 
-// WM_DESTROY clears m_oldWndProc on the way, so the procedure to pass on to is taken first.
+// The window went without WM_DESTROY reaching an active manager (it always does first today).
+void CResizeCtrl::Unbound(void* owner) {
+    auto* manager = static_cast<CResizeCtrl*>(owner);
+    manager->m_active = FALSE;
+    manager->m_oldWndProc = nullptr;
+}
+
+// WM_DESTROY releases the window on the way, so the procedure to pass on to is taken first.
 LRESULT CALLBACK CResizeCtrl::ResizeWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    auto* manager = static_cast<CResizeCtrl*>(GetPropW(window, kManagerProperty));
-    if (!manager) return 0;
-    const WNDPROC oldProc = manager->m_oldWndProc;
+    if (message == WM_NCDESTROY) return WindowBinding::NcDestroy(window, &ResizeWndProc, wParam, lParam);
+    const WindowBinding::Link link = WindowBinding::Find(window, &ResizeWndProc);
+    if (!link.below) return DefWindowProcW(window, message, wParam, lParam);
+    auto* manager = static_cast<CResizeCtrl*>(link.owner);
     LRESULT result = 0;
-    if (manager->ProcessMessage(oldProc, message, wParam, lParam, result)) return result;
-    return CallWindowProcW(oldProc, window, message, wParam, lParam);
+    if (manager && manager->ProcessMessage(link.below, message, wParam, lParam, result)) return result;
+    return CallWindowProcW(link.below, window, message, wParam, lParam);
 }
 
 // Returns true when the message was handled here and must not reach oldProc again.

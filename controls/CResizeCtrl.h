@@ -44,6 +44,7 @@ public:
 
 private:
     static LRESULT CALLBACK ResizeWndProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    static void Unbound(void* owner);
     bool ProcessMessage(WNDPROC oldProc, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
     void LayoutControls(int width, int height);
     void SetSizingBorder(BOOL on);

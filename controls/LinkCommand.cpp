@@ -26,10 +26,50 @@ constexpr ErrorText kErrorTexts[] = {
     {32, "The specified dynamic-link library was not found."},
 };
 
-constexpr char kOpenCommandPath[] = "\\shell\\open\\command";
+// The texts of the cut and the key path in either character type.
+template <class Char>
+struct Texts;
+template <>
+struct Texts<char> {
+    static constexpr const char* kQuotedPlaceholder = "\"%1\"";
+    static constexpr const char* kPlaceholder = "%1";
+    static constexpr const char* kOpenCommandPath = "\\shell\\open\\command";
+    static constexpr char kSpace = ' ';
+};
+template <>
+struct Texts<wchar_t> {
+    static constexpr const wchar_t* kQuotedPlaceholder = L"\"%1\"";
+    static constexpr const wchar_t* kPlaceholder = L"%1";
+    static constexpr const wchar_t* kOpenCommandPath = L"\\shell\\open\\command";
+    static constexpr wchar_t kSpace = L' ';
+};
 
 bool FitsBuffer(std::size_t length) {
     return length < kLinkCommandBufferSize;
+}
+
+template <class Char>
+std::basic_string<Char> CutAt(const std::basic_string<Char>& command) {
+    std::size_t at = command.find(Texts<Char>::kQuotedPlaceholder);
+    if (at == std::basic_string<Char>::npos) at = command.find(Texts<Char>::kPlaceholder);
+    return at == std::basic_string<Char>::npos ? command : command.substr(0, at);
+}
+
+template <class Char>
+bool BuildKey(const std::basic_string<Char>& className, std::basic_string<Char>& keyPath) {
+    const std::basic_string<Char> path = Texts<Char>::kOpenCommandPath;
+    if (!FitsBuffer(className.size() + path.size())) return false;
+    keyPath = className + path;
+    return true;
+}
+
+template <class Char>
+bool BuildLine(const std::basic_string<Char>& registeredCommand, const std::basic_string<Char>& target,
+               std::basic_string<Char>& commandLine) {
+    const std::basic_string<Char> cut = CutAt(registeredCommand);
+    if (!FitsBuffer(cut.size() + 1 + target.size())) return false;
+    commandLine = cut + Texts<Char>::kSpace + target;
+    return true;
 }
 
 }  // namespace
@@ -45,20 +85,26 @@ std::string LinkOpenErrorMessage(int code) {
 }
 
 std::string CutAtPlaceholder(const std::string& command) {
-    std::size_t at = command.find("\"%1\"");
-    if (at == std::string::npos) at = command.find("%1");
-    return at == std::string::npos ? command : command.substr(0, at);
+    return CutAt(command);
+}
+
+std::wstring CutAtPlaceholder(const std::wstring& command) {
+    return CutAt(command);
 }
 
 bool BuildOpenCommandKey(const std::string& className, std::string& keyPath) {
-    if (!FitsBuffer(className.size() + sizeof kOpenCommandPath - 1)) return false;
-    keyPath = className + kOpenCommandPath;
-    return true;
+    return BuildKey(className, keyPath);
+}
+
+bool BuildOpenCommandKey(const std::wstring& className, std::wstring& keyPath) {
+    return BuildKey(className, keyPath);
 }
 
 bool BuildLinkCommandLine(const std::string& registeredCommand, const std::string& target, std::string& commandLine) {
-    const std::string cut = CutAtPlaceholder(registeredCommand);
-    if (!FitsBuffer(cut.size() + 1 + target.size())) return false;
-    commandLine = cut + " " + target;
-    return true;
+    return BuildLine(registeredCommand, target, commandLine);
+}
+
+bool BuildLinkCommandLine(const std::wstring& registeredCommand, const std::wstring& target,
+                          std::wstring& commandLine) {
+    return BuildLine(registeredCommand, target, commandLine);
 }

@@ -1,7 +1,7 @@
 #include "framework/CCmdTarget.h"
 
 const MessageMap* CCmdTarget::GetThisMessageMap() {
-    static const MessageMapEntry entries[] = {{0, 0, 0, 0, HandlerSig::End, nullptr}};
+    static const MessageMapEntry entries[] = {{0, 0, 0, 0, HandlerSig::End, nullptr, 0}};
     static const MessageMap map = {nullptr, entries};
     return &map;
 }

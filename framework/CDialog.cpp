@@ -3,12 +3,9 @@
 #include <cstring>
 
 #include "framework/CWinApp.h"
+#include "framework/WindowBinding.h"
 
 namespace {
-
-// The dialog whose DoModal is creating its window: bound at the window's first message, before
-// WM_INITDIALOG brings the pointer in lParam.
-CDialog* g_creating = nullptr;
 
 // While any modal dialog of the layer runs, its loop's messages pass the target window's object
 // and then its parents' objects (PreTranslateMessage) before they are dispatched.
@@ -93,30 +90,25 @@ INT_PTR CDialog::DoModal() {
     const HWND owner = FindOwner();
     m_centreOnOwner = !TemplatePlacesItself(AfxGetInstanceHandle(), m_templateId);
     ModalFilterScope filter;
-    CDialog* const outer = g_creating;
-    g_creating = this;
-    const INT_PTR result = ::DialogBoxParamW(AfxGetInstanceHandle(), MAKEINTRESOURCEW(m_templateId), owner,
-                                             &CDialog::DialogProc, reinterpret_cast<LPARAM>(this));
-    g_creating = outer;
-    if (m_hWnd) UnbindPermanent();
-    return result;
+    return ::DialogBoxParamW(AfxGetInstanceHandle(), MAKEINTRESOURCEW(m_templateId), owner, &CDialog::DialogProc,
+                             reinterpret_cast<LPARAM>(this));
 }
 
 INT_PTR CALLBACK CDialog::DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
+    // The few messages before WM_INITDIALOG (the font, the controls' creation) are the dialog
+    // manager's alone: the object is bound when WM_INITDIALOG brings it.
     auto* dialog = static_cast<CDialog*>(FromHandlePermanent(hwnd));
     if (!dialog) {
-        dialog = message == WM_INITDIALOG ? reinterpret_cast<CDialog*>(lParam) : g_creating;
+        dialog = message == WM_INITDIALOG ? reinterpret_cast<CDialog*>(lParam) : nullptr;
         if (!dialog || dialog->m_hWnd) return FALSE;
-        if (dialog == g_creating) g_creating = nullptr;
         dialog->BindPermanent(hwnd);
     }
-    if (dialog->m_passToDefault && message == dialog->m_passMessage) {
-        dialog->m_passToDefault = false;
-        return FALSE;
-    }
-
+    if (message == WM_NCDESTROY) return static_cast<INT_PTR>(WindowBinding::NcDestroy(hwnd, nullptr, wParam, lParam));
     const MSG saved = dialog->m_currentMsg;
+    bool* const savedLeave = dialog->m_leaveToDialogManager;
+    bool leaveToDialogManager = false;
     dialog->m_currentMsg = MSG{hwnd, message, wParam, lParam, 0, {0, 0}};
+    dialog->m_leaveToDialogManager = &leaveToDialogManager;
     LRESULT result = 0;
     BOOL handled;
     if (message == WM_INITDIALOG) {
@@ -135,20 +127,20 @@ INT_PTR CALLBACK CDialog::DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPA
         handled = dialog->OnWndMsg(message, wParam, lParam, &result);
     }
     dialog->m_currentMsg = saved;
+    dialog->m_leaveToDialogManager = savedLeave;
 
-    if (message == WM_NCDESTROY) dialog->UnbindPermanent();
-    if (!handled) return FALSE;
+    // A message no row takes, or whose handler asked for the default, is the dialog manager's.
+    if (!handled || leaveToDialogManager) return FALSE;
     if (message == WM_INITDIALOG || ReturnsValueDirectly(message)) return static_cast<INT_PTR>(result);
     ::SetWindowLongPtrW(hwnd, DWLP_MSGRESULT, result);
     return TRUE;
 }
 
-LRESULT CDialog::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
-    m_passToDefault = true;
-    m_passMessage = message;
-    const LRESULT result = ::DefDlgProcW(m_hWnd, message, wParam, lParam);
-    m_passToDefault = false;
-    return result;
+// The dialog manager calls the dialog procedure and does the default itself when the answer is
+// FALSE: asking it from inside (DefDlgProc) would call the procedure again with the same message.
+LRESULT CDialog::DefWindowProc(UINT, WPARAM, LPARAM) {
+    if (m_leaveToDialogManager) *m_leaveToDialogManager = true;
+    return 0;
 }
 
 BOOL CDialog::OnInitDialog() {

@@ -25,7 +25,8 @@ protected:
     virtual void OnOK();      // UpdateData(TRUE), then EndDialog(IDOK)
     virtual void OnCancel();  // EndDialog(IDCANCEL)
 
-    // The dialog manager's default for the message being handled.
+    // Leaves the message being handled to the dialog manager, which does its default once the
+    // handler has returned (the dialog procedure answers FALSE); returns 0.
     LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     UINT m_templateId;
@@ -35,11 +36,10 @@ private:
     HWND FindOwner() const;
     static INT_PTR CALLBACK DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) noexcept;
 
-    // Set while DefDlgProcW is asked for the default of m_passMessage: it calls DialogProc with
-    // that message first, which must then step aside.
-    bool m_passToDefault = false;
     bool m_centreOnOwner = false;
-    UINT m_passMessage = 0;
+    // The answer of the dialog procedure's call now running: set, the dialog manager does the
+    // default. Null outside a call.
+    bool* m_leaveToDialogManager = nullptr;
 
     DECLARE_MESSAGE_MAP()
 };

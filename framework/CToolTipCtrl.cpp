@@ -22,8 +22,13 @@ TTTOOLINFOW ToolInfo(CWnd* window, UINT_PTR id, std::wstring& text) {
 }  // namespace
 
 CToolTipCtrl::~CToolTipCtrl() {
-    if (m_hWnd && ::IsWindow(m_hWnd)) ::DestroyWindow(m_hWnd);
+    DestroyWindow();
+}
+
+BOOL CToolTipCtrl::DestroyWindow() {
+    const BOOL destroyed = m_hWnd && ::IsWindow(m_hWnd) && ::DestroyWindow(m_hWnd);
     m_hWnd = nullptr;
+    return destroyed;
 }
 
 BOOL CToolTipCtrl::Create(CWnd* parent, DWORD style) {

@@ -15,4 +15,6 @@ public:
     void UpdateTipText(const char* text, CWnd* window, UINT_PTR id);
     // Hands a mouse message of a tool's window to the tooltip, which shows and hides itself.
     void RelayEvent(MSG* msg);
+    // Destroys the tooltip if it still exists and forgets its handle in any case.
+    BOOL DestroyWindow() override;
 };

@@ -1,51 +1,13 @@
 #include "framework/CWnd.h"
 
-#include <unordered_map>
-
 #include "framework/CDC.h"
 #include "framework/CMenu.h"
 #include "framework/CWinApp.h"
 #include "framework/Cp1251.h"
 #include "framework/DDX.h"
+#include "framework/WindowBinding.h"
 
 namespace {
-
-// The one HWND -> object link of the layer is a map of this process, not a window property:
-// every message to one of our windows looks its object up, and a window property is a round trip
-// to the window server under Wine (about 25 us a lookup, several lookups per message).
-const wchar_t kSuperProperty[] = L"Trelvik.SuperProc";
-
-class BoundWindows {
-public:
-    CWnd* Find(HWND hwnd) {
-        ::AcquireSRWLockShared(&m_lock);
-        const auto found = m_objects.find(hwnd);
-        CWnd* object = found == m_objects.end() ? nullptr : found->second;
-        ::ReleaseSRWLockShared(&m_lock);
-        return object;
-    }
-    void Bind(HWND hwnd, CWnd* object) {
-        ::AcquireSRWLockExclusive(&m_lock);
-        m_objects[hwnd] = object;
-        ::ReleaseSRWLockExclusive(&m_lock);
-    }
-    void Unbind(HWND hwnd) {
-        ::AcquireSRWLockExclusive(&m_lock);
-        m_objects.erase(hwnd);
-        ::ReleaseSRWLockExclusive(&m_lock);
-    }
-
-private:
-    SRWLOCK m_lock = SRWLOCK_INIT;
-    std::unordered_map<HWND, CWnd*> m_objects;
-};
-
-// Made on first use and never destroyed: static objects bind and let go of windows in their own
-// lifetimes, whatever the order of construction and destruction.
-BoundWindows& Bound() {
-    static BoundWindows* const bound = new BoundWindows;
-    return *bound;
-}
 
 // Mouse positions are signed: a point left of or above the window is negative.
 int XOf(LPARAM lParam) {
@@ -76,18 +38,27 @@ CWnd::~CWnd() {
 }
 
 CWnd* CWnd::FromHandlePermanent(HWND hwnd) {
-    return hwnd ? Bound().Find(hwnd) : nullptr;
+    return WindowBinding::Object(hwnd);
 }
 
 void CWnd::BindPermanent(HWND hwnd) {
     m_hWnd = hwnd;
-    Bound().Bind(hwnd, this);
+    WindowBinding::SetObject(hwnd, this, &CWnd::Unbound);
 }
 
 void CWnd::UnbindPermanent() {
-    if (m_hWnd && FromHandlePermanent(m_hWnd) == this) Bound().Unbind(m_hWnd);
+    if (m_hWnd && FromHandlePermanent(m_hWnd) == this) WindowBinding::ClearObject(m_hWnd);
+    ForgetWindow();
+}
+
+void CWnd::Unbound(void* object) {
+    static_cast<CWnd*>(object)->ForgetWindow();
+}
+
+void CWnd::ForgetWindow() {
     if (m_sysMenu) m_sysMenu->Detach();
     m_hWnd = nullptr;
+    m_superProc = nullptr;
 }
 
 BOOL CWnd::Attach(HWND hwnd) {
@@ -107,34 +78,21 @@ BOOL CWnd::SubclassWindow(HWND hwnd) {
     if (!hwnd || m_hWnd || !::IsWindow(hwnd) || FromHandlePermanent(hwnd)) return FALSE;
     BindPermanent(hwnd);
     PreSubclassWindow();
-    // A window we let go of while someone else's procedure sat above ours still has ours in its
-    // chain (at the top again, or under theirs). Calling on the current procedure would then call
-    // ourselves without end: the real one below is the procedure remembered on the window.
-    const auto current = reinterpret_cast<WNDPROC>(::GetWindowLongPtrW(hwnd, GWLP_WNDPROC));
-    const auto below = reinterpret_cast<WNDPROC>(::RemovePropW(hwnd, kSuperProperty));
-    if (below && below != current) {
-        m_superProc = below;
-        return TRUE;
+    if (!WindowBinding::Install(hwnd, &CWnd::SubclassProc, this, &CWnd::Unbound)) {
+        UnbindPermanent();
+        return FALSE;
     }
-    m_superProc = current;
-    ::SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&CWnd::SubclassProc));
+    m_superProc = WindowBinding::Find(hwnd, &CWnd::SubclassProc).below;
     return TRUE;
 }
 
-// Stops dispatching to this object, then gives the window its procedure back. When someone else
-// subclassed the window after us, their procedure still calls ours: it then finds no object and
-// forwards to the original procedure, remembered on the window for that case.
+// Stops dispatching to this object, then gives the window its procedure back; under someone
+// else's subclass ours stays in the chain and only forwards.
 HWND CWnd::UnsubclassWindow() {
     if (!m_hWnd || !m_superProc) return nullptr;
     HWND hwnd = m_hWnd;
-    WNDPROC super = m_superProc;
     UnbindPermanent();
-    if (reinterpret_cast<WNDPROC>(::GetWindowLongPtrW(hwnd, GWLP_WNDPROC)) == &CWnd::SubclassProc) {
-        ::SetWindowLongPtrW(hwnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(super));
-    } else {
-        ::SetPropW(hwnd, kSuperProperty, reinterpret_cast<HANDLE>(super));
-    }
-    m_superProc = nullptr;
+    WindowBinding::Release(hwnd, &CWnd::SubclassProc);
     return hwnd;
 }
 
@@ -147,17 +105,12 @@ BOOL CWnd::PreTranslateMessage(MSG*) {
 // Handlers are noexcept at this boundary: an exception must never unwind through the system's
 // frames, so one that escapes a handler ends the program here.
 LRESULT CALLBACK CWnd::SubclassProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
-    CWnd* wnd = FromHandlePermanent(hwnd);
-    if (!wnd || !wnd->m_superProc) {
-        auto super = reinterpret_cast<WNDPROC>(::GetPropW(hwnd, kSuperProperty));
-        if (message == WM_NCDESTROY) ::RemovePropW(hwnd, kSuperProperty);
-        return super ? ::CallWindowProcW(super, hwnd, message, wParam, lParam)
-                     : ::DefWindowProcW(hwnd, message, wParam, lParam);
-    }
-    if (message == WM_NCDESTROY) {
-        WNDPROC super = wnd->m_superProc;
-        wnd->UnsubclassWindow();
-        return ::CallWindowProcW(super, hwnd, message, wParam, lParam);
+    if (message == WM_NCDESTROY) return WindowBinding::NcDestroy(hwnd, &CWnd::SubclassProc, wParam, lParam);
+    const WindowBinding::Link link = WindowBinding::Find(hwnd, &CWnd::SubclassProc);
+    auto* wnd = static_cast<CWnd*>(link.owner);
+    if (!wnd) {
+        return link.below ? ::CallWindowProcW(link.below, hwnd, message, wParam, lParam)
+                          : ::DefWindowProcW(hwnd, message, wParam, lParam);
     }
     const MSG saved = wnd->m_currentMsg;
     wnd->m_currentMsg = MSG{hwnd, message, wParam, lParam, 0, {0, 0}};
@@ -234,6 +187,7 @@ LRESULT CWnd::CallHandler(CCmdTarget* target, const MessageMapEntry& entry, WPAR
     switch (entry.sig) {
     case HandlerSig::Void: (target->*pmsg)(); return 0;
     case HandlerSig::VoidId: (target->*HandlerOf<void(UINT)>::Load(pmsg))(id); return 0;
+    case HandlerSig::VoidArg: (target->*HandlerOf<void(int)>::Load(pmsg))(entry.argument); return 0;
     case HandlerSig::Message: return (target->*HandlerOf<LRESULT(WPARAM, LPARAM)>::Load(pmsg))(wParam, lParam);
     case HandlerSig::QueryDragIcon: return reinterpret_cast<LRESULT>((target->*HandlerOf<HCURSOR()>::Load(pmsg))());
     case HandlerSig::SysCommand:

@@ -2,8 +2,8 @@
 //
 // Two kinds of binding:
 //  - permanent (SubclassWindow, or a CDialog running): the window's messages go through this
-//    object's message map first. The HWND -> object link is one window property, set before the
-//    object sees its first message and removed on WM_NCDESTROY.
+//    object's message map first. The HWND -> object link is the layer's one binding
+//    (WindowBinding), set before the object sees its first message and removed on WM_NCDESTROY.
 //  - temporary (Attach/Detach): the object only wraps the handle for calls such as CenterWindow;
 //    no message reaches it and an existing permanent binding is left alone.
 #pragma once
@@ -91,6 +91,7 @@ public:
     int MessageBox(const char* text, const char* caption = nullptr, UINT type = MB_OK);
 
     // Passes the message being handled to the window's original procedure and returns its result.
+    // In a dialog the dialog manager does the default once the handler has returned (0 here).
     LRESULT Default();
 
 protected:
@@ -117,8 +118,11 @@ protected:
 
     void BindPermanent(HWND hwnd);
     void UnbindPermanent();
+    // The binding's word that the window is no longer this object's.
+    static void Unbound(void* object);
 
 private:
+    void ForgetWindow();
     BOOL OnCommand(WPARAM wParam, LPARAM lParam, LRESULT* result);
     BOOL ReflectCtlColor(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* result);
     // Calls the row's handler on `target`: this window, a control, or the application object.

@@ -1,6 +1,6 @@
 // Message maps: per class, a plain table of rows {message, notification code, first and last
-// control ID, handler signature, member handler}, in the order the bindings are written. Lookup
-// walks the class's table, then its base's; the first matching row wins.
+// control ID, handler signature, member handler, argument}, in the order the bindings are written.
+// Lookup walks the class's table, then its base's; the first matching row wins.
 //
 //   class CMyDlg : public CDialog {
 //       ...
@@ -10,6 +10,7 @@
 //   BEGIN_MESSAGE_MAP(CMyDlg, CDialog)
 //       ON_WM_PAINT()
 //       ON_BN_CLICKED(IDC_SHL, &CMyDlg::OnShl)
+//       ON_BN_CLICKED_ARG(IDC_WIDTH0, &CMyDlg::EditRowWidth, 0)   // EditRowWidth(0)
 //   END_MESSAGE_MAP()
 //
 // Each ON_ macro is one row. A handler is named as a member pointer of the class (&CMyDlg::OnShl);
@@ -41,6 +42,7 @@ enum class HandlerSig : unsigned char {
     SetCursor,      // BOOL (CWnd* pWnd, UINT nHitTest, UINT message)
     EraseBkgnd,     // BOOL (CDC* pDC)
     CtlColor,       // HBRUSH (CDC* pDC, UINT nCtlColor)       reflected from the parent
+    VoidArg,        // void (int argument)                     the row's own argument
 };
 
 struct MessageMapEntry {
@@ -50,6 +52,7 @@ struct MessageMapEntry {
     UINT lastId;
     HandlerSig sig;
     AFX_PMSG handler;
+    int argument;  // handed to a VoidArg handler: what the row stands for (a row, a command ...)
 };
 
 struct MessageMap {
@@ -97,87 +100,60 @@ protected:                                          \
         static_assert(std::is_base_of<TheBaseClass, ThisClass>::value, "wrong base class"); \
         static const ::MessageMapEntry entries[] = {
 #define END_MESSAGE_MAP()                                                        \
-    { 0, 0, 0, 0, ::HandlerSig::End, nullptr }                                   \
+    { 0, 0, 0, 0, ::HandlerSig::End, nullptr, 0 }                                \
     }                                                                            \
     ;                                                                            \
     static const ::MessageMap map = {&TheBaseClass::GetThisMessageMap, entries}; \
     return &map;                                                                 \
     }
 
+// clang-format off
 // void OnPaint()
-#define ON_WM_PAINT() {WM_PAINT, 0, 0, 0, ::HandlerSig::Void, ::HandlerOf<void()>::Store(&ThisClass::OnPaint)},
+#define ON_WM_PAINT() {WM_PAINT, 0, 0, 0, ::HandlerSig::Void, ::HandlerOf<void()>::Store(&ThisClass::OnPaint), 0},
 // HCURSOR OnQueryDragIcon()
-#define ON_WM_QUERYDRAGICON()     \
-    {WM_QUERYDRAGICON,            \
-     0,                           \
-     0,                           \
-     0,                           \
-     ::HandlerSig::QueryDragIcon, \
-     ::HandlerOf<HCURSOR()>::Store(&ThisClass::OnQueryDragIcon)},
+#define ON_WM_QUERYDRAGICON() {WM_QUERYDRAGICON, 0, 0, 0, ::HandlerSig::QueryDragIcon, ::HandlerOf<HCURSOR()>::Store(&ThisClass::OnQueryDragIcon), 0},
 // void OnDestroy()
-#define ON_WM_DESTROY() {WM_DESTROY, 0, 0, 0, ::HandlerSig::Void, ::HandlerOf<void()>::Store(&ThisClass::OnDestroy)},
+#define ON_WM_DESTROY() {WM_DESTROY, 0, 0, 0, ::HandlerSig::Void, ::HandlerOf<void()>::Store(&ThisClass::OnDestroy), 0},
 // void OnSysCommand(UINT nID, LPARAM lParam)
-#define ON_WM_SYSCOMMAND()     \
-    {WM_SYSCOMMAND,            \
-     0,                        \
-     0,                        \
-     0,                        \
-     ::HandlerSig::SysCommand, \
-     ::HandlerOf<void(UINT, LPARAM)>::Store(&ThisClass::OnSysCommand)},
+#define ON_WM_SYSCOMMAND() {WM_SYSCOMMAND, 0, 0, 0, ::HandlerSig::SysCommand, ::HandlerOf<void(UINT, LPARAM)>::Store(&ThisClass::OnSysCommand), 0},
 // BOOL OnHelpInfo(HELPINFO* pHelpInfo)
-#define ON_WM_HELPINFO() \
-    {WM_HELP, 0, 0, 0, ::HandlerSig::HelpInfo, ::HandlerOf<BOOL(HELPINFO*)>::Store(&ThisClass::OnHelpInfo)},
+#define ON_WM_HELPINFO() {WM_HELP, 0, 0, 0, ::HandlerSig::HelpInfo, ::HandlerOf<BOOL(HELPINFO*)>::Store(&ThisClass::OnHelpInfo), 0},
 // void OnTimer(UINT_PTR nIDEvent)
-#define ON_WM_TIMER() {WM_TIMER, 0, 0, 0, ::HandlerSig::Timer, ::HandlerOf<void(UINT_PTR)>::Store(&ThisClass::OnTimer)},
+#define ON_WM_TIMER() {WM_TIMER, 0, 0, 0, ::HandlerSig::Timer, ::HandlerOf<void(UINT_PTR)>::Store(&ThisClass::OnTimer), 0},
 // void OnLButtonDown(UINT nFlags, CPoint point)
-#define ON_WM_LBUTTONDOWN() \
-    {WM_LBUTTONDOWN, 0, 0, 0, ::HandlerSig::Mouse, ::HandlerOf<void(UINT, CPoint)>::Store(&ThisClass::OnLButtonDown)},
+#define ON_WM_LBUTTONDOWN() {WM_LBUTTONDOWN, 0, 0, 0, ::HandlerSig::Mouse, ::HandlerOf<void(UINT, CPoint)>::Store(&ThisClass::OnLButtonDown), 0},
 // void OnLButtonDblClk(UINT nFlags, CPoint point)
-#define ON_WM_LBUTTONDBLCLK() \
-    {WM_LBUTTONDBLCLK,        \
-     0,                       \
-     0,                       \
-     0,                       \
-     ::HandlerSig::Mouse,     \
-     ::HandlerOf<void(UINT, CPoint)>::Store(&ThisClass::OnLButtonDblClk)},
+#define ON_WM_LBUTTONDBLCLK() {WM_LBUTTONDBLCLK, 0, 0, 0, ::HandlerSig::Mouse, ::HandlerOf<void(UINT, CPoint)>::Store(&ThisClass::OnLButtonDblClk), 0},
 // void OnMouseMove(UINT nFlags, CPoint point)
-#define ON_WM_MOUSEMOVE() \
-    {WM_MOUSEMOVE, 0, 0, 0, ::HandlerSig::Mouse, ::HandlerOf<void(UINT, CPoint)>::Store(&ThisClass::OnMouseMove)},
+#define ON_WM_MOUSEMOVE() {WM_MOUSEMOVE, 0, 0, 0, ::HandlerSig::Mouse, ::HandlerOf<void(UINT, CPoint)>::Store(&ThisClass::OnMouseMove), 0},
 // BOOL OnSetCursor(CWnd* pWnd, UINT nHitTest, UINT message)
-#define ON_WM_SETCURSOR()     \
-    {WM_SETCURSOR,            \
-     0,                       \
-     0,                       \
-     0,                       \
-     ::HandlerSig::SetCursor, \
-     ::HandlerOf<BOOL(CWnd*, UINT, UINT)>::Store(&ThisClass::OnSetCursor)},
+#define ON_WM_SETCURSOR() {WM_SETCURSOR, 0, 0, 0, ::HandlerSig::SetCursor, ::HandlerOf<BOOL(CWnd*, UINT, UINT)>::Store(&ThisClass::OnSetCursor), 0},
 // BOOL OnEraseBkgnd(CDC* pDC)
-#define ON_WM_ERASEBKGND() \
-    {WM_ERASEBKGND, 0, 0, 0, ::HandlerSig::EraseBkgnd, ::HandlerOf<BOOL(CDC*)>::Store(&ThisClass::OnEraseBkgnd)},
+#define ON_WM_ERASEBKGND() {WM_ERASEBKGND, 0, 0, 0, ::HandlerSig::EraseBkgnd, ::HandlerOf<BOOL(CDC*)>::Store(&ThisClass::OnEraseBkgnd), 0},
 // LRESULT memberFxn(WPARAM wParam, LPARAM lParam)
-#define ON_MESSAGE(message, memberFxn) \
-    {(message), 0, 0, 0, ::HandlerSig::Message, ::HandlerOf<LRESULT(WPARAM, LPARAM)>::Store(memberFxn)},
+#define ON_MESSAGE(message, memberFxn) {(message), 0, 0, 0, ::HandlerSig::Message, ::HandlerOf<LRESULT(WPARAM, LPARAM)>::Store(memberFxn), 0},
 // void memberFxn()   -- a menu item, or a button's click (BN_CLICKED is notification code 0)
-#define ON_COMMAND(id, memberFxn) \
-    {WM_COMMAND, 0, (id), (id), ::HandlerSig::Void, ::HandlerOf<void()>::Store(memberFxn)},
+#define ON_COMMAND(id, memberFxn) {WM_COMMAND, 0, (id), (id), ::HandlerSig::Void, ::HandlerOf<void()>::Store(memberFxn), 0},
 // void memberFxn(UINT id)
-#define ON_COMMAND_RANGE(firstId, lastId, memberFxn) \
-    {WM_COMMAND, 0, (firstId), (lastId), ::HandlerSig::VoidId, ::HandlerOf<void(UINT)>::Store(memberFxn)},
+#define ON_COMMAND_RANGE(firstId, lastId, memberFxn) {WM_COMMAND, 0, (firstId), (lastId), ::HandlerSig::VoidId, ::HandlerOf<void(UINT)>::Store(memberFxn), 0},
 // void memberFxn()
-#define ON_CONTROL(code, id, memberFxn) \
-    {WM_COMMAND, (code), (id), (id), ::HandlerSig::Void, ::HandlerOf<void()>::Store(memberFxn)},
+#define ON_CONTROL(code, id, memberFxn) {WM_COMMAND, (code), (id), (id), ::HandlerSig::Void, ::HandlerOf<void()>::Store(memberFxn), 0},
 // void memberFxn(UINT id)
-#define ON_CONTROL_RANGE(code, firstId, lastId, memberFxn) \
-    {WM_COMMAND, (code), (firstId), (lastId), ::HandlerSig::VoidId, ::HandlerOf<void(UINT)>::Store(memberFxn)},
+#define ON_CONTROL_RANGE(code, firstId, lastId, memberFxn) {WM_COMMAND, (code), (firstId), (lastId), ::HandlerSig::VoidId, ::HandlerOf<void(UINT)>::Store(memberFxn), 0},
 // void memberFxn()
 #define ON_BN_CLICKED(id, memberFxn) ON_CONTROL(BN_CLICKED, id, memberFxn)
 // void memberFxn()
 #define ON_EN_KILLFOCUS(id, memberFxn) ON_CONTROL(EN_KILLFOCUS, id, memberFxn)
+// void memberFxn(int argument)  -- one control's notification, with what the row stands for
+#define ON_CONTROL_ARG(code, id, memberFxn, argument) {WM_COMMAND, (code), (id), (id), ::HandlerSig::VoidArg, ::HandlerOf<void(int)>::Store(memberFxn), (argument)},
+// void memberFxn(int argument)
+#define ON_BN_CLICKED_ARG(id, memberFxn, argument) ON_CONTROL_ARG(BN_CLICKED, id, memberFxn, argument)
+// void memberFxn(int argument)
+#define ON_EN_KILLFOCUS_ARG(id, memberFxn, argument) ON_CONTROL_ARG(EN_KILLFOCUS, id, memberFxn, argument)
 
 // In a control's own map: the parent's notification of this control, handled by the control.
 // void memberFxn()
-#define ON_CONTROL_REFLECT(code, memberFxn) \
-    {::kReflectCommand, (code), 0, 0, ::HandlerSig::Void, ::HandlerOf<void()>::Store(memberFxn)},
+#define ON_CONTROL_REFLECT(code, memberFxn) {::kReflectCommand, (code), 0, 0, ::HandlerSig::Void, ::HandlerOf<void()>::Store(memberFxn), 0},
 // HBRUSH CtlColor(CDC* pDC, UINT nCtlColor)  -- null brush: the parent's default colours
-#define ON_WM_CTLCOLOR_REFLECT() \
-    {::kReflectCtlColor, 0, 0, 0, ::HandlerSig::CtlColor, ::HandlerOf<HBRUSH(CDC*, UINT)>::Store(&ThisClass::CtlColor)},
+#define ON_WM_CTLCOLOR_REFLECT() {::kReflectCtlColor, 0, 0, 0, ::HandlerSig::CtlColor, ::HandlerOf<HBRUSH(CDC*, UINT)>::Store(&ThisClass::CtlColor), 0},
+// clang-format on
