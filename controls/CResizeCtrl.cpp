@@ -343,10 +343,29 @@ void CResizeCtrl::LayoutControls(int width, int height) {
         }
     }
     if (batch) EndDeferWindowPos(batch);
+    RedrawGainedArea(width, height);
 
     m_lastWidth = width;
     m_lastHeight = height;
     m_inLayout = FALSE;
+}
+
+// The area a window gains is invalidated before its WM_SIZE, together with the children that lie
+// in it at that moment; a control this pass moves wholly into it is not among them, and Wine then
+// never paints it (the window's background is erased over it). Invalidating the gained strips
+// again, children included, repaints whatever lies there now. Only those strips are drawn, and
+// they were to be painted anyway, so nothing flickers; where the system repaints the moved
+// controls itself (Windows), this only asks again for the same paint.
+void CResizeCtrl::RedrawGainedArea(int width, int height) {
+    const UINT flags = RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN;
+    if (width > m_lastWidth) {
+        const RECT right{m_lastWidth, 0, width, height};
+        RedrawWindow(m_window, &right, nullptr, flags);
+    }
+    if (height > m_lastHeight) {
+        const RECT bottom{0, m_lastHeight, width, height};
+        RedrawWindow(m_window, &bottom, nullptr, flags);
+    }
 }
 
 // Adds or removes WS_THICKFRAME and grows or shrinks the outer rectangle by exactly the change

@@ -60,4 +60,28 @@ int ScreenPixels::CountColour(const RECT& area, COLORREF colour) const {
     return Count(area, [colour](COLORREF c) { return c == colour; });
 }
 
+bool ScreenPixels::SaveBmp(const std::wstring& path) const {
+    if (m_pixels.empty()) return false;
+    BITMAPINFOHEADER header = {};
+    header.biSize = sizeof header;
+    header.biWidth = m_width;
+    header.biHeight = -m_height;
+    header.biPlanes = 1;
+    header.biBitCount = 32;
+    header.biCompression = BI_RGB;
+    const DWORD bytes = static_cast<DWORD>(m_pixels.size() * sizeof(DWORD));
+    BITMAPFILEHEADER file = {};
+    file.bfType = 0x4D42;  // "BM"
+    file.bfOffBits = sizeof file + sizeof header;
+    file.bfSize = file.bfOffBits + bytes;
+    HANDLE out = ::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (out == INVALID_HANDLE_VALUE) return false;
+    DWORD written = 0;
+    bool ok = ::WriteFile(out, &file, sizeof file, &written, nullptr) && written == sizeof file;
+    ok = ok && ::WriteFile(out, &header, sizeof header, &written, nullptr) && written == sizeof header;
+    ok = ok && ::WriteFile(out, m_pixels.data(), bytes, &written, nullptr) && written == bytes;
+    ::CloseHandle(out);
+    return ok;
+}
+
 }  // namespace guitest

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "framework/Win32.h"
@@ -21,6 +22,8 @@ public:
     // Pixels of the part `area` (relative coordinates, clipped to the capture) for which `match` holds.
     int Count(const RECT& area, const std::function<bool(COLORREF)>& match) const;
     int CountColour(const RECT& area, COLORREF colour) const;
+    // Writes the capture as a BMP file, for a person to look at what a test saw.
+    bool SaveBmp(const std::wstring& path) const;
 
 private:
     int m_width = 0;
