@@ -2,8 +2,8 @@
 // in its new place, read from the screen's pixels. The "x" buttons and the "HEX" and "DEC"
 // headings move right by most of the extra width; in a large step their new place lies wholly in
 // the area the window has just gained, which is where a missing repaint shows.
-#include <gtest/gtest.h>
 #include <cstdlib>
+#include <gtest/gtest.h>
 #include <iterator>
 #include <string>
 #include <vector>
