@@ -63,9 +63,13 @@ protected:
     void OnClearAll();
     // BOOL OnHelpInfo(HELPINFO* pHelpInfo)
     BOOL OnHelpInfo(HELPINFO* pHelpInfo);
+    // LRESULT OnCtlColorStatic(WPARAM hdc, LPARAM hwndStatic) -- the focused bit's label
+    LRESULT OnCtlColorStatic(WPARAM wParam, LPARAM lParam);
 
     DECLARE_MESSAGE_MAP()
 
 private:
     void CheckBitsInWidth(UINT state);
+    // The label of the check box with the focus shows it (CEditBinFocus.cpp).
+    void ShowFocusOnLabels();
 };
