@@ -81,6 +81,7 @@ ON_WM_SYSCOMMAND()
 ON_WM_HELPINFO()
 ON_WM_TIMER()
 ON_MESSAGE(UM_ROW_EDITED, &CTrelvikDlg::OnRowEdited)
+ON_MESSAGE(WM_NOTIFY, &CTrelvikDlg::OnValueTipNotify)
 ON_CONTROL_RANGE(EN_KILLFOCUS, IDC_HEX0, IDC_HEX0, &CTrelvikDlg::OnHexKillFocus)
 ON_CONTROL_RANGE(EN_KILLFOCUS, IDC_DEC0, IDC_DEC0, &CTrelvikDlg::OnDecKillFocus)
 ON_CONTROL_RANGE(EN_KILLFOCUS, IDC_HEX1, IDC_HEX1, &CTrelvikDlg::OnHexKillFocus)
@@ -180,6 +181,7 @@ BOOL CTrelvikDlg::OnInitDialog() {
         edit.m_row = kKeypadEdits[i].row;
         edit.m_source = kKeypadEdits[i].source;
     }
+    CreateValueTips();
 
     // The system focuses the first tab stop: the width button of row 0.
     return TRUE;

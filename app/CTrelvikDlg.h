@@ -9,6 +9,7 @@
 #include "dialogs/CEditV.h"
 #include "framework/CDialog.h"
 #include "framework/CMenu.h"
+#include "framework/CToolTipCtrl.h"
 
 class CTrelvikDlg : public CDialog {
 public:
@@ -51,6 +52,10 @@ protected:
     BOOL OnHelpInfo(HELPINFO* pHelpInfo);
     void OnTimer(UINT_PTR nIDEvent);
 
+    // A row text cut by its control shows whole in a tooltip (CTrelvikDlgValueTips.cpp).
+    // LRESULT OnNotify(WPARAM, LPARAM NMHDR*) -- the tooltip asks for a row control's text
+    LRESULT OnValueTipNotify(WPARAM wParam, LPARAM lParam);
+
 private:
     void SyncRow(int source, int row);
     void EditRowWidth(int row);
@@ -58,6 +63,7 @@ private:
     void ExtendSystemMenu();
     void StartFirstRunHelp();
     void ShowAbout();
+    void CreateValueTips();
 
     CMenu* m_pSysMenu;
     UINT_PTR m_nHelpTimer;
@@ -67,6 +73,8 @@ private:
     int m_keypadOption;
     RegisterBank m_bank;
     CEditV m_keypadEdits[kKeypadEditCount];
+    CToolTipCtrl m_valueTips;
+    std::wstring m_valueTipText;  // the text handed to the tooltip, kept while it shows
 
     DECLARE_MESSAGE_MAP()
 };

@@ -31,7 +31,7 @@ struct TabCase {
     int to;
     const wchar_t* rewritten;  // the box tabbed into, as the commit of `from` rewrote it
     const wchar_t* typedOver;
-    int otherBox;                 // the row's box that the final commit rewrites
+    int otherBox;  // the row's box that the final commit rewrites
     const wchar_t* otherResult;
 };
 
@@ -56,8 +56,9 @@ TEST(MainWindowTabSelection, TabIntoTheRewrittenBoxSelectsItsNumber) {
         EXPECT_TRUE(guitest::WaitUntil([&] {
             const Selection s = SelectionOf(program.Control(c.to));
             return s.start == 0 && s.end == std::wstring(c.rewritten).size();
-        })) << "selection " << SelectionOf(program.Control(c.to)).start << ".."
-            << SelectionOf(program.Control(c.to)).end << ", the whole number is 0.." << std::wstring(c.rewritten).size();
+        })) << "selection "
+            << SelectionOf(program.Control(c.to)).start << ".." << SelectionOf(program.Control(c.to)).end
+            << ", the whole number is 0.." << std::wstring(c.rewritten).size();
 
         // Typing replaces the number; the next Tab commits it.
         guitest::TypeText(c.typedOver);
@@ -99,7 +100,8 @@ TEST(MainWindowTabSelection, ClickIntoTheRewrittenBoxPlacesTheCaret) {
     ASSERT_TRUE(guitest::WaitUntil([&] {
         const std::wstring shown = program.Text(IDC_DEC1);
         return shown.size() == 5 && shown.find(L'9') != std::wstring::npos;
-    })) << "shows " << program.Text(IDC_DEC1).c_str();
+    })) << "shows "
+        << program.Text(IDC_DEC1).c_str();
     const std::wstring shown = program.Text(IDC_DEC1);
     std::wstring withoutTyped = shown;
     withoutTyped.erase(withoutTyped.find(L'9'), 1);

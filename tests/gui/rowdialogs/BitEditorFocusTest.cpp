@@ -54,14 +54,16 @@ TEST(BitEditorFocus, TheFocusedBitsLabelIsHighlighted) {
             HWND dialog = OpenBitEditor(host, hostWindow, c.width, 0);
             ASSERT_TRUE(dialog);
             guitest::FocusControl(CheckOfBit(dialog, c.firstBit));
-            ASSERT_TRUE(guitest::WaitUntil([&] { return guitest::FocusedWindow(dialog) == CheckOfBit(dialog, c.firstBit); }));
+            ASSERT_TRUE(
+                guitest::WaitUntil([&] { return guitest::FocusedWindow(dialog) == CheckOfBit(dialog, c.firstBit); }));
             EXPECT_TRUE(guitest::WaitUntil([&] { return ShowsFocus(LabelOfBit(dialog, c.firstBit)); }, 10000))
                 << "bit " << c.firstBit << " focused";
 
             for (int bit = c.firstBit - 1; bit >= c.firstBit - 2 && bit >= 0; --bit) {
                 SCOPED_TRACE(testing::Message() << "Tab to bit " << bit);
                 guitest::PressKey(VK_TAB);
-                ASSERT_TRUE(guitest::WaitUntil([&] { return guitest::FocusedWindow(dialog) == CheckOfBit(dialog, bit); }));
+                ASSERT_TRUE(
+                    guitest::WaitUntil([&] { return guitest::FocusedWindow(dialog) == CheckOfBit(dialog, bit); }));
                 EXPECT_TRUE(guitest::WaitUntil([&] { return ShowsFocus(LabelOfBit(dialog, bit)); }, 10000));
                 EXPECT_TRUE(guitest::WaitUntil([&] { return ShowsNoFocus(LabelOfBit(dialog, bit + 1)); }, 10000))
                     << "the label of bit " << bit + 1 << " still shows the focus";
