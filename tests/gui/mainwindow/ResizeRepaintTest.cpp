@@ -2,7 +2,6 @@
 // in its new place, read from the screen's pixels. The "x" buttons and the "HEX" and "DEC"
 // headings move right by most of the extra width; in a large step their new place lies wholly in
 // the area the window has just gained, which is where a missing repaint shows.
-#include <cstdlib>
 #include <gtest/gtest.h>
 #include <iterator>
 #include <string>
@@ -76,15 +75,6 @@ void ExpectAllDrawn(const Program& program) {
     }
 }
 
-// For a person to look at: the window as the test saw it, when TRELVIK_SCREENSHOTS names a folder
-// (a Windows path, e.g. Z:\tmp\shots).
-void SaveWindowShot(const Program& program, const wchar_t* name) {
-    const wchar_t* folder = _wgetenv(L"TRELVIK_SCREENSHOTS");
-    if (!folder || !*folder) return;
-    guitest::ScreenPixels pixels;
-    if (pixels.Capture(program.WindowRect())) pixels.SaveBmp(std::wstring(folder) + L"\\" + name);
-}
-
 // The checks read the right pixels: at the designed size, before any resize, every one of them
 // is drawn.
 TEST(MainWindowRepaint, ControlsAreDrawnAtTheDesignedSize) {
@@ -106,7 +96,7 @@ TEST(MainWindowRepaint, OneLargeStepDrawsTheMovedControls) {
     // The step is large enough: the button now lies wholly right of where the client area ended.
     ASSERT_GE(program.ControlRect(IDC_ROWMENU0).left, clientBefore.right);
     ExpectAllDrawn(program);
-    SaveWindowShot(program, L"main-after-one-step-enlarge.bmp");
+    guitest::SaveScreenshotIfAsked(program.WindowRect(), L"main-after-one-step-enlarge.bmp");
 }
 
 // A person takes the grip, then drags it outward in two quick, large moves, looking at the window

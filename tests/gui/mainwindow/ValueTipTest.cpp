@@ -7,6 +7,7 @@
 #include "core/RowControls.h"
 #include "gui/mainwindow/MainWindowSteps.h"
 #include "gui/support/Program.h"
+#include "gui/support/ScreenPixels.h"
 
 namespace {
 
@@ -68,6 +69,12 @@ TEST(MainWindowValueTip, CutTextsShowWholeInATooltip) {
             },
             kTipTimeoutMs))
             << "the tooltip shows \"" << shown.c_str() << "\", the control holds \"" << whole.c_str() << "\"";
+        if (id == IDC_BIN0) {
+            RECT shot = program.WindowRect();
+            RECT tip = {};
+            if (::GetWindowRect(VisibleTip(program), &tip)) ::UnionRect(&shot, &shot, &tip);
+            guitest::SaveScreenshotIfAsked(shot, L"main-bin-tooltip.bmp");
+        }
     }
 
     // Row 1 holds 0: it fits, and resting on it shows no tooltip. Waited four times the initial

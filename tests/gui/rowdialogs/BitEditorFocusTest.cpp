@@ -2,6 +2,7 @@
 // the focused box is drawn in the system's selection colours while its box has the focus. Read
 // from the screen's pixels after real Tab keys.
 #include <gtest/gtest.h>
+#include <string>
 
 #include "RowDialogsHost.h"
 #include "dialogs/CEditBin.h"
@@ -70,6 +71,8 @@ TEST(BitEditorFocus, TheFocusedBitsLabelIsHighlighted) {
                 // Only that label: its neighbour on the other side shows nothing.
                 if (bit > 0) EXPECT_TRUE(ShowsNoFocus(LabelOfBit(dialog, bit - 1)));
             }
+            const std::wstring shot = L"bit-editor-focus-" + std::to_wstring(c.width) + L".bmp";
+            guitest::SaveScreenshotIfAsked(WindowRect(dialog), shot.c_str());
 
             // The focus leaves the boxes for a button: no label shows it any more.
             guitest::FocusControl(::GetDlgItem(dialog, IDCANCEL));

@@ -1,6 +1,7 @@
 #include "gui/support/ScreenPixels.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 namespace guitest {
@@ -82,6 +83,13 @@ bool ScreenPixels::SaveBmp(const std::wstring& path) const {
     ok = ok && ::WriteFile(out, m_pixels.data(), bytes, &written, nullptr) && written == bytes;
     ::CloseHandle(out);
     return ok;
+}
+
+void SaveScreenshotIfAsked(const RECT& screen, const wchar_t* name) {
+    const wchar_t* folder = _wgetenv(L"TRELVIK_SCREENSHOTS");
+    if (!folder || !*folder) return;
+    ScreenPixels pixels;
+    if (pixels.Capture(screen)) pixels.SaveBmp(std::wstring(folder) + L"\\" + name);
 }
 
 }  // namespace guitest

@@ -31,4 +31,8 @@ private:
     std::vector<DWORD> m_pixels;  // top-down rows of 0x00RRGGBB
 };
 
+// For a person to look at what a test saw: when the environment variable TRELVIK_SCREENSHOTS names
+// a folder (a Windows path, e.g. Z:\tmp\shots), `screen` is saved there as the BMP file `name`.
+void SaveScreenshotIfAsked(const RECT& screen, const wchar_t* name);
+
 }  // namespace guitest
