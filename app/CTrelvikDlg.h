@@ -24,6 +24,8 @@ protected:
     BOOL OnInitDialog() override;
     // Enter: the next control, never the end of the dialog.
     void OnOK() override;
+    // Hands the row controls' mouse messages to the value tooltip (CTrelvikDlgValueTips.cpp).
+    BOOL PreTranslateMessage(MSG* msg) override;
 
     void OnPaint();
     HCURSOR OnQueryDragIcon();

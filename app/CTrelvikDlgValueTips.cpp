@@ -59,6 +59,14 @@ void CTrelvikDlg::CreateValueTips() {
     }
 }
 
+BOOL CTrelvikDlg::PreTranslateMessage(MSG* msg) {
+    if (m_valueTips.m_hWnd && msg->message >= WM_MOUSEFIRST && msg->message <= WM_MOUSELAST &&
+        ::GetParent(msg->hwnd) == m_hWnd) {
+        m_valueTips.RelayEvent(msg);
+    }
+    return CDialog::PreTranslateMessage(msg);
+}
+
 // The row texts are digits and apostrophes, so the narrow form is the same text.
 LRESULT CTrelvikDlg::OnValueTipNotify(WPARAM, LPARAM lParam) {
     const auto* header = reinterpret_cast<const NMHDR*>(lParam);

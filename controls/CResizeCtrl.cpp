@@ -330,6 +330,9 @@ void CResizeCtrl::LayoutControls(int width, int height) {
         return;
     }
 
+    // Only a pass that puts a control into the area just gained asks for that area's repaint; the
+    // ordinary small steps, whose strip holds no control, cost nothing more.
+    bool movedIntoGainedArea = false;
     HDWP batch = BeginDeferWindowPos(0);
     for (int i = 0; i < static_cast<int>(m_items->GetSize()); ++i) {
         CRPItemState& entry = m_items->ElementAt(i);
@@ -338,12 +341,13 @@ void CResizeCtrl::LayoutControls(int width, int height) {
         MapWindowPoints(nullptr, m_window, reinterpret_cast<POINT*>(&rect), 2);
         ResizeItemPlace place{rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
         if (!LayoutItem(entry.layout, place, dx, dy, m_base)) continue;
+        if (place.x + place.w > m_lastWidth || place.y + place.h > m_lastHeight) movedIntoGainedArea = true;
         if (batch) {
             batch = DeferWindowPos(batch, entry.control, nullptr, place.x, place.y, place.w, place.h, SWP_NOZORDER);
         }
     }
     if (batch) EndDeferWindowPos(batch);
-    RedrawGainedArea(width, height);
+    if (movedIntoGainedArea) RedrawGainedArea(width, height);
 
     m_lastWidth = width;
     m_lastHeight = height;

@@ -50,7 +50,9 @@ void CToolTipCtrl::UpdateTipText(const char* text, CWnd* window, UINT_PTR id) {
 BOOL CToolTipCtrl::AddControlTool(CWnd* owner, HWND tool) {
     TTTOOLINFOW info = {};
     info.cbSize = TTTOOLINFOW_V2_SIZE;
-    info.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+    // Relayed rather than subclassed: under Wine a subclass costs a window-property lookup, a
+    // server round trip, on every message of the control, moves and text changes included.
+    info.uFlags = TTF_IDISHWND;
     info.hwnd = owner ? owner->m_hWnd : nullptr;
     info.uId = reinterpret_cast<UINT_PTR>(tool);
     info.lpszText = LPSTR_TEXTCALLBACKW;
