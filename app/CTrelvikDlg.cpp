@@ -65,6 +65,7 @@ ON_WM_SYSCOMMAND()
 ON_WM_HELPINFO()
 ON_WM_TIMER()
 ON_MESSAGE(UM_ROW_EDITED, &CTrelvikDlg::OnRowEdited)
+ON_MESSAGE(WM_NOTIFY, &CTrelvikDlg::OnValueTipNotify)
 // Each row r: its width button, BIN button, HEX and DEC boxes and "x" button, with r.
 ON_BN_CLICKED_ARG(IDC_WIDTH0, &CTrelvikDlg::EditRowWidth, 0)
 ON_BN_CLICKED_ARG(IDC_BIN0, &CTrelvikDlg::EditRowBits, 0)
@@ -181,6 +182,7 @@ BOOL CTrelvikDlg::OnInitDialog() {
         edit.m_row = kKeypadEdits[i].row;
         edit.m_source = kKeypadEdits[i].source;
     }
+    CreateValueTips();
 
     // The system focuses the first tab stop: the width button of row 0.
     return TRUE;

@@ -10,6 +10,7 @@
 #include "dialogs/CEditV.h"
 #include "framework/CDialog.h"
 #include "framework/CMenu.h"
+#include "framework/CToolTipCtrl.h"
 
 class CTrelvikDlg : public CDialog {
 public:
@@ -24,6 +25,8 @@ protected:
     BOOL OnInitDialog() override;
     // Enter: the next control, never the end of the dialog.
     void OnOK() override;
+    // Hands the row controls' mouse messages to the value tooltip (CTrelvikDlgValueTips.cpp).
+    BOOL PreTranslateMessage(MSG* msg) override;
 
     void OnPaint();
     HCURSOR OnQueryDragIcon();
@@ -62,11 +65,16 @@ protected:
     BOOL OnHelpInfo(HELPINFO* pHelpInfo);
     void OnTimer(UINT_PTR nIDEvent);
 
+    // A row text cut by its control shows whole in a tooltip (CTrelvikDlgValueTips.cpp).
+    // LRESULT OnNotify(WPARAM, LPARAM NMHDR*) -- the tooltip asks for a row control's text
+    LRESULT OnValueTipNotify(WPARAM wParam, LPARAM lParam);
+
 private:
     void SyncRow(int source, int row);
     void ExtendSystemMenu();
     void StartFirstRunHelp();
     void ShowAbout();
+    void CreateValueTips();
 
     CMenu* m_pSysMenu;
     UINT_PTR m_nHelpTimer;
@@ -80,6 +88,8 @@ private:
     CEditV m_keypadEdits[kKeypadEditCount];
     // The caption's icon, at the system's small icon size (m_hIcon is the large one).
     HICON m_hSmallIcon;
+    CToolTipCtrl m_valueTips;
+    std::wstring m_valueTipText;  // the text handed to the tooltip, kept while it shows
 
     DECLARE_MESSAGE_MAP()
 };

@@ -16,6 +16,21 @@ HWND DialogControlText::Control(int controlId) {
     return control;
 }
 
+namespace {
+
+// An edit box whose whole text is selected: what the dialog manager leaves in a box it moves the
+// focus into by Tab, just before the box the focus leaves commits and rewrites the row.
+bool HasWholeTextSelected(HWND box) {
+    if (!box || !(::SendMessageW(box, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL)) return false;
+    DWORD start = 0;
+    DWORD end = 0;
+    ::SendMessageW(box, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    const int length = ::GetWindowTextLengthW(box);
+    return length > 0 && start == 0 && end == static_cast<DWORD>(length);
+}
+
+}  // namespace
+
 std::string DialogControlText::GetText(int controlId) {
     std::string text;
     ReadText(controlId, text);
@@ -34,6 +49,15 @@ void DialogControlText::ReadText(int controlId, std::string& text) {
     text.assign(narrow.GetString(), static_cast<size_t>(narrow.GetLength()));
 }
 
+// A new text puts an edit box's caret at its start; a box that had its whole text selected gets
+// the whole new text selected, so that typing after a Tab still replaces the number. A caret
+// placed by a click is no selection and stays as the click puts it.
 void DialogControlText::SetText(int controlId, const std::string& text) {
-    if (HWND control = Control(controlId)) ::SetWindowTextW(control, ToUtf16(text.c_str()).c_str());
+    HWND box = Control(controlId);
+    if (!box) return;
+    // The box Tab is moving into does not have the focus yet: the row is rewritten while the box
+    // that loses it handles its EN_KILLFOCUS.
+    const bool wholeSelected = HasWholeTextSelected(box);
+    ::SetWindowTextW(box, ToUtf16(text.c_str()).c_str());
+    if (wholeSelected) ::SendMessageW(box, EM_SETSEL, 0, -1);
 }

@@ -12,6 +12,8 @@ namespace {
 
 // The system's help viewer carries the classic hand pointer as cursor 106.
 constexpr WORD kHandCursorId = 106;
+// IDC_HAND, in its wide form.
+constexpr WORD kSystemHandCursorId = 32649;
 
 // Reads the key's default value and closes the key in any case; `value` stays as it was when
 // nothing could be read. Wide, as every other call: the ANSI forms would read a browser under a
@@ -158,18 +160,25 @@ void CHyperLink::FitToText() {
     SetWindowPos(nullptr, window.left, window.top, window.Width(), window.Height(), SWP_NOZORDER);
 }
 
+// The help viewer's hand first; Wine's viewer has none, and current Windows may ship no viewer at
+// all, so the system's own hand is copied where it gives none.
 void CHyperLink::LoadHandCursor() {
     if (m_handCursor) return;
     wchar_t folder[MAX_PATH] = {};
     const UINT length = ::GetWindowsDirectoryW(folder, MAX_PATH);
-    if (length == 0 || length >= MAX_PATH) return;
-    const std::wstring path = std::wstring(folder, length) + L"\\winhlp32.exe";
-    HMODULE module = ::LoadLibraryW(path.c_str());
-    if (!module) return;
-    if (HCURSOR cursor = ::LoadCursorW(module, MAKEINTRESOURCEW(kHandCursorId))) {
-        m_handCursor = static_cast<HCURSOR>(::CopyIcon(cursor));
+    if (length > 0 && length < MAX_PATH) {
+        const std::wstring path = std::wstring(folder, length) + L"\\winhlp32.exe";
+        if (HMODULE module = ::LoadLibraryW(path.c_str())) {
+            if (HCURSOR cursor = ::LoadCursorW(module, MAKEINTRESOURCEW(kHandCursorId))) {
+                m_handCursor = static_cast<HCURSOR>(::CopyIcon(cursor));
+            }
+            ::FreeLibrary(module);
+        }
     }
-    ::FreeLibrary(module);
+    if (m_handCursor) return;
+    if (HCURSOR hand = ::LoadCursorW(nullptr, MAKEINTRESOURCEW(kSystemHandCursorId))) {
+        m_handCursor = static_cast<HCURSOR>(::CopyIcon(hand));
+    }
 }
 
 HBRUSH CHyperLink::CtlColor(CDC* pDC, UINT) {

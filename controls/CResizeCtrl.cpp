@@ -375,6 +375,9 @@ void CResizeCtrl::LayoutControls(int width, int height) {
         return;
     }
 
+    // Only a pass that puts a control into the area just gained asks for that area's repaint; the
+    // ordinary small steps, whose strip holds no control, cost nothing more.
+    bool movedIntoGainedArea = false;
     HDWP batch = BeginDeferWindowPos(0);
     for (int i = 0; i < static_cast<int>(m_items->GetSize()); ++i) {
         CRPItemState& entry = m_items->ElementAt(i);
@@ -383,15 +386,35 @@ void CResizeCtrl::LayoutControls(int width, int height) {
         MapWindowPoints(nullptr, m_window, reinterpret_cast<POINT*>(&rect), 2);
         ResizeItemPlace place{rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
         if (!LayoutItem(entry.layout, place, dx, dy, m_base)) continue;
+        if (place.x + place.w > m_lastWidth || place.y + place.h > m_lastHeight) movedIntoGainedArea = true;
         if (batch) {
             batch = DeferWindowPos(batch, entry.control, nullptr, place.x, place.y, place.w, place.h, SWP_NOZORDER);
         }
     }
     if (batch) EndDeferWindowPos(batch);
+    if (movedIntoGainedArea) RedrawGainedArea(width, height);
 
     m_lastWidth = width;
     m_lastHeight = height;
     m_inLayout = FALSE;
+}
+
+// The area a window gains is invalidated before its WM_SIZE, together with the children that lie
+// in it at that moment; a control this pass moves wholly into it is not among them, and Wine then
+// never paints it (the window's background is erased over it). Invalidating the gained strips
+// again, children included, repaints whatever lies there now. Only those strips are drawn, and
+// they were to be painted anyway, so nothing flickers; where the system repaints the moved
+// controls itself (Windows), this only asks again for the same paint.
+void CResizeCtrl::RedrawGainedArea(int width, int height) {
+    const UINT flags = RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN;
+    if (width > m_lastWidth) {
+        const RECT right{m_lastWidth, 0, width, height};
+        RedrawWindow(m_window, &right, nullptr, flags);
+    }
+    if (height > m_lastHeight) {
+        const RECT bottom{0, m_lastHeight, width, height};
+        RedrawWindow(m_window, &bottom, nullptr, flags);
+    }
 }
 
 // Adds or removes WS_THICKFRAME and grows or shrinks the outer rectangle by exactly the change

@@ -47,6 +47,8 @@ private:
     static void Unbound(void* owner);
     bool ProcessMessage(WNDPROC oldProc, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
     void LayoutControls(int width, int height);
+    // Repaints, children included, the part of the client area that lies beyond the last size.
+    void RedrawGainedArea(int width, int height);
     void SetSizingBorder(BOOL on);
     void UpdateGripRect();
     RECT AddedBorder() const;

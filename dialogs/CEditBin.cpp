@@ -27,6 +27,7 @@ ON_BN_CLICKED(IDC_EDIT_BIN_SAVE, &CEditBin::OnSave)
 ON_BN_CLICKED(IDC_EDIT_BIN_SET_ALL, &CEditBin::OnSetAll)
 ON_BN_CLICKED(IDC_EDIT_BIN_CLEAR_ALL, &CEditBin::OnClearAll)
 ON_WM_HELPINFO()
+ON_MESSAGE(WM_CTLCOLORSTATIC, &CEditBin::OnCtlColorStatic)
 END_MESSAGE_MAP()
 
 CEditBin::CEditBin() : CDialog(IDD_EDIT_BIN) {}
@@ -85,6 +86,7 @@ BOOL CEditBin::OnInitDialog() {
         const bool set = (m_value >> (kBitCount - 1 - p)) & 1;
         ::CheckDlgButton(m_hWnd, kBitCheckIds[p], set ? BST_CHECKED : BST_UNCHECKED);
     }
+    ShowFocusOnLabels();
     return TRUE;
 }
 

@@ -63,6 +63,8 @@ protected:
     void OnClearAll();
     // BOOL OnHelpInfo(HELPINFO* pHelpInfo)
     BOOL OnHelpInfo(HELPINFO* pHelpInfo);
+    // LRESULT OnCtlColorStatic(WPARAM hdc, LPARAM hwndStatic) -- the focused bit's label
+    LRESULT OnCtlColorStatic(WPARAM wParam, LPARAM lParam);
 
     DECLARE_MESSAGE_MAP()
 
@@ -72,4 +74,6 @@ private:
     int WorkAreaWidth() const;
     void NarrowToBitZero();
     void LayOutInTwoRows(int unusedPositions, const RECT (&labelRects)[kBitCount], const RECT (&checkRects)[kBitCount]);
+    // The label of the check box with the focus shows it (CEditBinFocus.cpp).
+    void ShowFocusOnLabels();
 };

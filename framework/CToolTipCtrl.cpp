@@ -52,6 +52,18 @@ void CToolTipCtrl::UpdateTipText(const char* text, CWnd* window, UINT_PTR id) {
     ::SendMessageW(m_hWnd, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&info));
 }
 
+BOOL CToolTipCtrl::AddControlTool(CWnd* owner, HWND tool) {
+    TTTOOLINFOW info = {};
+    info.cbSize = TTTOOLINFOW_V2_SIZE;
+    // Relayed rather than subclassed: under Wine a subclass costs a window-property lookup, a
+    // server round trip, on every message of the control, moves and text changes included.
+    info.uFlags = TTF_IDISHWND;
+    info.hwnd = owner ? owner->m_hWnd : nullptr;
+    info.uId = reinterpret_cast<UINT_PTR>(tool);
+    info.lpszText = LPSTR_TEXTCALLBACKW;
+    return static_cast<BOOL>(::SendMessageW(m_hWnd, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&info)));
+}
+
 void CToolTipCtrl::RelayEvent(MSG* msg) {
     ::SendMessageW(m_hWnd, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(msg));
 }

@@ -13,6 +13,10 @@ public:
     // The tool `id` of `window`, covering `rect` (client coordinates of window).
     BOOL AddTool(CWnd* window, const char* text, LPCRECT rect, UINT_PTR id);
     void UpdateTipText(const char* text, CWnd* window, UINT_PTR id);
+    // The whole control `tool`, a child of `owner`, as a tool whose text `owner` gives when the tip
+    // is about to show (TTN_GETDISPINFO, idFrom the control). The control's mouse messages reach
+    // the tooltip through RelayEvent.
+    BOOL AddControlTool(CWnd* owner, HWND tool);
     // Hands a mouse message of a tool's window to the tooltip, which shows and hides itself.
     void RelayEvent(MSG* msg);
     // Destroys the tooltip if it still exists and forgets its handle in any case.

@@ -142,21 +142,15 @@ TEST(HyperLink, HoverTurnsItRedAndUnderlinedUntilThePointerLeaves) {
     });
 }
 
-// With the hand cursor of the system's help viewer the link sets it; without it (Wine's viewer
-// may carry none) the link answers FALSE and leaves the pointer alone.
-TEST(HyperLink, HandCursorWhenTheSystemHasOne) {
-    wchar_t folder[MAX_PATH] = {};
-    ::GetWindowsDirectoryW(folder, MAX_PATH);
-    HMODULE viewer = ::LoadLibraryW((std::wstring(folder) + L"\\winhlp32.exe").c_str());
-    const bool systemHasHand = viewer && ::LoadCursorW(viewer, MAKEINTRESOURCEW(106)) != nullptr;
-    if (viewer) ::FreeLibrary(viewer);
-
+// The link always has a hand to set: the system's help viewer's or, where the viewer has none
+// (Wine's), the system's own (LinkCursorTest compares the pointer's image).
+TEST(HyperLink, AnswersTheCursorRequestWithAHand) {
     CLinkHost host;
     RunHost(host, [&](HWND hwnd) {
         HWND link = ::GetDlgItem(hwnd, IDC_LINK_LEFT);
         const LRESULT answered =
             ::SendMessageW(link, WM_SETCURSOR, reinterpret_cast<WPARAM>(link), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
-        EXPECT_EQ(systemHasHand ? TRUE : FALSE, answered);
+        EXPECT_EQ(TRUE, answered);
     });
 }
 

@@ -10,9 +10,8 @@ namespace {
 
 using guitest::Program;
 
-// Replaces the focused box's text as a user does: select it all from the keyboard, then type.
-// (A Tab from the HEX box into the DEC box leaves no selection: the HEX box's commit rewrites the
-// whole row.)
+// Replaces the focused box's text as a user does: select it all from the keyboard, then type
+// (whatever the focus change left selected; TabSelectionTest checks what Tab selects).
 void TypeOver(const std::wstring& text) {
     guitest::PressKey(VK_HOME);
     guitest::KeyDown(VK_SHIFT);

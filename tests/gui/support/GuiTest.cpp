@@ -189,6 +189,14 @@ bool MoveCursor(POINT screen) {
     return there;
 }
 
+void LeftButtonDown(POINT screen) {
+    SendButton(MOUSEEVENTF_LEFTDOWN, screen);
+}
+
+void LeftButtonUp(POINT screen) {
+    SendButton(MOUSEEVENTF_LEFTUP, screen);
+}
+
 bool ClickAt(POINT screen) {
     if (!MoveCursor(screen)) return false;
     SendButton(MOUSEEVENTF_LEFTDOWN, screen);

@@ -62,6 +62,10 @@ bool Click(HWND window);
 bool ClickClient(HWND window, POINT client);
 // A point of the window's non-client area that hit-tests as `hitCode` (e.g. HTCLOSE).
 bool FindNonClientPoint(HWND window, LRESULT hitCode, POINT* screen);
+// The left button pressed or released at a screen point (after MoveCursor there), for drags
+// that look at the window while the button is held.
+void LeftButtonDown(POINT screen);
+void LeftButtonUp(POINT screen);
 void KeyDown(WORD vk);
 void KeyUp(WORD vk);
 void PressKey(WORD vk);

@@ -1,6 +1,7 @@
 #include "gui/support/ScreenPixels.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <gtest/gtest.h>
 
 namespace guitest {
@@ -58,6 +59,37 @@ int ScreenPixels::Count(const RECT& area, const std::function<bool(COLORREF)>& m
 
 int ScreenPixels::CountColour(const RECT& area, COLORREF colour) const {
     return Count(area, [colour](COLORREF c) { return c == colour; });
+}
+
+bool ScreenPixels::SaveBmp(const std::wstring& path) const {
+    if (m_pixels.empty()) return false;
+    BITMAPINFOHEADER header = {};
+    header.biSize = sizeof header;
+    header.biWidth = m_width;
+    header.biHeight = -m_height;
+    header.biPlanes = 1;
+    header.biBitCount = 32;
+    header.biCompression = BI_RGB;
+    const DWORD bytes = static_cast<DWORD>(m_pixels.size() * sizeof(DWORD));
+    BITMAPFILEHEADER file = {};
+    file.bfType = 0x4D42;  // "BM"
+    file.bfOffBits = sizeof file + sizeof header;
+    file.bfSize = file.bfOffBits + bytes;
+    HANDLE out = ::CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (out == INVALID_HANDLE_VALUE) return false;
+    DWORD written = 0;
+    bool ok = ::WriteFile(out, &file, sizeof file, &written, nullptr) && written == sizeof file;
+    ok = ok && ::WriteFile(out, &header, sizeof header, &written, nullptr) && written == sizeof header;
+    ok = ok && ::WriteFile(out, m_pixels.data(), bytes, &written, nullptr) && written == bytes;
+    ::CloseHandle(out);
+    return ok;
+}
+
+void SaveScreenshotIfAsked(const RECT& screen, const wchar_t* name) {
+    const wchar_t* folder = _wgetenv(L"TRELVIK_SCREENSHOTS");
+    if (!folder || !*folder) return;
+    ScreenPixels pixels;
+    if (pixels.Capture(screen)) pixels.SaveBmp(std::wstring(folder) + L"\\" + name);
 }
 
 }  // namespace guitest
