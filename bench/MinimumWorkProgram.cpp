@@ -2,9 +2,11 @@
 // controls initialisation, under a dialog procedure that makes, directly and with plain Win32
 // calls, only the calls each measured step must make, and computes the texts with the program's
 // own core. What trelvik.exe takes beyond this is the overhead of its own structure.
-//  - start: the eleven settings reads, the caption, both icons, the system menu's four entries and
-//    its check mark, the 20 width and row texts, the 15 radio states, the 23 layout rectangles,
-//    the added sizing border and the restored place (or the centred one), in one SetWindowPos;
+//  - start: the thirteen settings reads (the place's scaling and the keep-on-top option among
+//    them), the caption, both icons at their own sizes, the system menu's five entries and their
+//    check marks, the 20 width and row texts, the 15 radio states, the 23 layout rectangles, the
+//    value tooltip with its 15 row controls, the added sizing border and the restored place (or
+//    the centred one), in one SetWindowPos;
 //  - "+" click (the constant is the benchmark's 1): row C's three new texts;
 //  - HEX commit: the box read, the row's other two texts written;
 //  - size step: the 23 registered controls moved by the program's rule in one deferred batch,
@@ -30,7 +32,8 @@ constexpr int kLayoutBase = 100;
 
 struct Floor {
     std::wstring settings;
-    HICON icon = nullptr;
+    HICON icon = nullptr, smallIcon = nullptr;
+    HWND tips = nullptr;
     HWND bin[kRowCount] = {}, hex[kRowCount] = {}, dec[kRowCount] = {};
     int widths[kRowCount] = {};
     uint64_t rowC = 0;  // the register of row C (row 0, as the benchmark's settings leave it)
@@ -80,9 +83,10 @@ void Start(HWND dialog) {
 
     SetWindowTextW(dialog, L" Trelvik v1.2");
     SendMessageW(dialog, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(g.icon));
-    SendMessageW(dialog, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(g.icon));
+    SendMessageW(dialog, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(g.smallIcon));
 
     const int keypad = Read(L"Main", L"VirtKey", 0);
+    const int onTop = Read(L"Main", L"OnTop", 0);
     HMENU menu = GetSystemMenu(dialog, FALSE);
     wchar_t about[64];
     LoadStringW(GetModuleHandleW(nullptr), IDS_ABOUTBOX, about, 64);
@@ -91,6 +95,8 @@ void Start(HWND dialog) {
     AppendMenuW(menu, MF_STRING, IDM_KEYCODE, L"Коды символов");
     AppendMenuW(menu, MF_STRING, IDM_VIRTKEY, L"Виртуальная клавиатура");
     CheckMenuItem(menu, IDM_VIRTKEY, MF_BYCOMMAND | (keypad ? MF_CHECKED : MF_UNCHECKED));
+    AppendMenuW(menu, MF_STRING, IDM_ONTOP, L"Поверх всех окон");
+    CheckMenuItem(menu, IDM_ONTOP, MF_BYCOMMAND | (onTop ? MF_CHECKED : MF_UNCHECKED));
 
     for (int row = 0; row < kRowCount; ++row) {
         const std::wstring key = L"B" + std::to_wstring(row);
@@ -109,6 +115,20 @@ void Start(HWND dialog) {
         SendDlgItemMessageW(dialog, kRadioCIds[row], BM_SETCHECK, check, 0);
     }
     Read(L"Main", L"Help", 0);  // the first-run flag: the benchmark's settings have it set
+
+    g.tips = CreateWindowExW(0, TOOLTIPS_CLASSW, nullptr, WS_POPUP, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
+                             CW_USEDEFAULT, dialog, nullptr, GetModuleHandleW(nullptr), nullptr);
+    for (int row = 0; row < kRowCount; ++row) {
+        for (HWND control : {g.bin[row], g.hex[row], g.dec[row]}) {
+            TTTOOLINFOW tool = {};
+            tool.cbSize = TTTOOLINFOW_V2_SIZE;
+            tool.uFlags = TTF_IDISHWND;
+            tool.hwnd = dialog;
+            tool.uId = reinterpret_cast<UINT_PTR>(control);
+            tool.lpszText = LPSTR_TEXTCALLBACKW;
+            SendMessageW(g.tips, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+        }
+    }
 
     RECT client;
     GetClientRect(dialog, &client);
@@ -130,6 +150,7 @@ void Start(HWND dialog) {
     AdjustWindowRect(&with, style | WS_THICKFRAME, FALSE);
     g.border = RECT{with.left - without.left, with.top - without.top, with.right - without.right,
                     with.bottom - without.bottom};
+    Read(L"MainWnd", L"Dpi", 96);  // the benchmark's place was stored at the running scaling
     RECT place{Read(L"MainWnd", L"X", 0), Read(L"MainWnd", L"Y", 0), 0, 0};
     const int width = Read(L"MainWnd", L"XL", 0);
     const int height = Read(L"MainWnd", L"YL", 0);
@@ -173,6 +194,9 @@ void SavePlace(HWND dialog) {
     Write(L"MainWnd", L"Y", r.top);
     Write(L"MainWnd", L"XL", r.right - r.left);
     Write(L"MainWnd", L"YL", r.bottom - r.top);
+    HDC screen = GetDC(nullptr);
+    Write(L"MainWnd", L"Dpi", GetDeviceCaps(screen, LOGPIXELSX));
+    ReleaseDC(nullptr, screen);
 }
 
 INT_PTR CALLBACK MinimumWork(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -212,7 +236,10 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     controls.dwSize = sizeof controls;
     controls.dwICC = ICC_WIN95_CLASSES;
     InitCommonControlsEx(&controls);
-    g.icon = LoadIconW(instance, MAKEINTRESOURCEW(IDR_MAINFRAME));
+    g.icon = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(IDR_MAINFRAME), IMAGE_ICON,
+                                           GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON), 0));
+    g.smallIcon = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(IDR_MAINFRAME), IMAGE_ICON,
+                                                GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0));
     DialogBoxParamW(instance, MAKEINTRESOURCEW(IDD_TRELVIK_DIALOG), nullptr, MinimumWork, 0);
     return 0;
 }

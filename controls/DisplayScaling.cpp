@@ -112,6 +112,10 @@ int TextWidthNeeded(HWND control, HFONT font) {
 // box around its buttons) stay, and only the ones the widening makes are resolved, by moving the
 // control further right on by the overlap. A group box grows to keep what it held.
 void FitControlsToTexts(HWND dialog) {
+    // The templates are laid out for the design scaling, and the window tests check that every
+    // caption fits there. Measuring every control's text costs several window-server round trips
+    // a control under Wine: about 6 % of the main window's start (70 controls), for nothing.
+    if (ScreenDpi() == kDesignDpi) return;
     std::vector<Placed> controls;
     RECT client;
     ::GetClientRect(dialog, &client);
