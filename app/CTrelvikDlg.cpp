@@ -237,6 +237,7 @@ void CTrelvikDlg::OnDestroy() {
         KillTimer(m_nHelpTimer);
         m_nHelpTimer = 0;
     }
+    m_valueTips.DestroyWindow();
     CDialog::OnDestroy();
 }
 

@@ -50,8 +50,11 @@ bool IsRowControl(int id, bool* isEdit) {
 
 }  // namespace
 
+// The tip has no owner: under Wine a window made topmost ("Поверх всех окон") is placed below its
+// owned popups and takes its topmost state from them, so an owned tip, not topmost while hidden,
+// left the main window as it was. Without an owner the tip goes with OnDestroy instead.
 void CTrelvikDlg::CreateValueTips() {
-    if (!m_valueTips.Create(this)) return;
+    if (!m_valueTips.Create(nullptr)) return;
     for (int row = 0; row < kRowCount; ++row) {
         for (const int id : {kBinButtonIds[row], kHexEditIds[row], kDecEditIds[row]}) {
             if (HWND control = ::GetDlgItem(m_hWnd, id)) m_valueTips.AddControlTool(this, control);

@@ -81,7 +81,13 @@ TEST(HyperLinkCursor, PointerOverTheLinkIsTheHand) {
     CLinkHost host;
     RunHost(host, [&](HWND hwnd) {
         HWND link = ::GetDlgItem(hwnd, IDC_LINK_LEFT);
-        ASSERT_TRUE(guitest::MoveCursor(Elsewhere()));
+        // A corner of the host dialog, which sets the arrow: over the bare desktop nothing sets the
+        // pointer, and it may still be the hand an earlier test left there.
+        RECT client;
+        ::GetClientRect(hwnd, &client);
+        POINT away = {2, client.bottom - 2};
+        ::ClientToScreen(hwnd, &away);
+        ASSERT_TRUE(guitest::MoveCursor(away));
         EXPECT_TRUE(guitest::WaitUntil([&] { return Picture(CurrentCursor()) != hand; }))
             << "the pointer is a hand away from the link";
 
