@@ -6,6 +6,7 @@
 
 #include "LinkTargets.h"
 #include "core/RowControls.h"
+#include "gui/support/PopupMenuScreen.h"
 #include "gui/support/Program.h"
 #include "gui/support/ScreenPixels.h"
 
@@ -238,23 +239,6 @@ TEST(MainWindowHelp, MenuItemOpensTheCodeTable) {
 
 // --- the keypad item through the real system menu -----------------------------------------
 
-// The caption's icon, found by hit-testing from the left end of the caption bar.
-bool SystemMenuIcon(HWND window, POINT* at) {
-    RECT rect;
-    ::GetWindowRect(window, &rect);
-    for (int y = rect.top; y < rect.top + 40; ++y) {
-        for (int x = rect.left; x < rect.left + 60; ++x) {
-            if (::SendMessageW(window, WM_NCHITTEST, 0, MAKELPARAM(x, y)) == HTSYSMENU) {
-                *at = POINT{x + 3, y + 3};
-                return true;
-            }
-        }
-    }
-    return false;
-}
-
-int SelectedBandTop(HWND menu);
-
 // Opens the system menu with a click on the icon and selects "Виртуальная клавиатура", the last
 // but one item, with the Up key twice (the selection wraps round to the last item, then moves up
 // one). Returns the menu window. A second click on the icon within the double-click time would
@@ -262,7 +246,7 @@ int SelectedBandTop(HWND menu);
 HWND OpenMenuAtKeypadItem(Program& program) {
     guitest::Pump(::GetDoubleClickTime() + 50);
     POINT icon;
-    if (!SystemMenuIcon(program.Window(), &icon)) {
+    if (!guitest::SystemMenuIcon(program.Window(), &icon)) {
         ADD_FAILURE() << "no system menu icon in the caption";
         return nullptr;
     }
@@ -279,13 +263,13 @@ HWND OpenMenuAtKeypadItem(Program& program) {
     }
     guitest::PressKey(VK_UP);
     int lastItemTop = -1;
-    if (!guitest::WaitUntil([&] { return (lastItemTop = SelectedBandTop(menu)) >= 0; })) {
+    if (!guitest::WaitUntil([&] { return (lastItemTop = guitest::HighlightedItemTop(menu)) >= 0; })) {
         ADD_FAILURE() << "no item of the menu is selected";
         return nullptr;
     }
     guitest::PressKey(VK_UP);
     if (!guitest::WaitUntil([&] {
-            const int top = SelectedBandTop(menu);
+            const int top = guitest::HighlightedItemTop(menu);
             return top >= 0 && top < lastItemTop;
         })) {
         ADD_FAILURE() << "the selection did not move up from the last item";
@@ -294,66 +278,15 @@ HWND OpenMenuAtKeypadItem(Program& program) {
     return menu;
 }
 
-// The selected item is the band of rows drawn mostly in the highlight colour. Its rows within the
-// menu window, or top -1 while none is selected.
-struct SelectedBand {
-    int top = -1, bottom = -1;
-    COLORREF highlight = 0;
-};
-
-SelectedBand FindSelectedBand(const guitest::ScreenPixels& pixels) {
-    SelectedBand band;
-    COLORREF highlight = ::GetSysColor(COLOR_MENUHILIGHT);
-    int top = -1, bottom = -1;
-    for (const COLORREF candidate : {highlight, ::GetSysColor(COLOR_HIGHLIGHT)}) {
-        for (int y = 0; y < pixels.Height(); ++y) {
-            if (pixels.CountColour(RECT{0, y, pixels.Width(), y + 1}, candidate) > pixels.Width() / 2) {
-                if (top < 0) top = y;
-                bottom = y + 1;
-            }
-        }
-        if (top >= 0) {
-            highlight = candidate;
-            break;
-        }
-    }
-    if (top >= 0) band = SelectedBand{top, bottom, highlight};
-    return band;
-}
-
-int SelectedBandTop(HWND menu) {
-    RECT rect;
-    ::GetWindowRect(menu, &rect);
-    guitest::ScreenPixels pixels;
-    if (!pixels.Capture(rect)) return -1;
-    return FindSelectedBand(pixels).top;
-}
-
-// The selected item's check mark, left of its text, is the only thing drawn in the band's left
-// margin. -1 while none is selected.
-int CheckMarkPixels(HWND menu) {
-    RECT rect;
-    ::GetWindowRect(menu, &rect);
-    guitest::ScreenPixels pixels;
-    if (!pixels.Capture(rect)) return -1;
-    const SelectedBand band = FindSelectedBand(pixels);
-    if (band.top < 0) return -1;
-    const int top = band.top, bottom = band.bottom;
-    const COLORREF highlight = band.highlight;
-    int left = 0;
-    while (left < pixels.Width() && pixels.At(left, (top + bottom) / 2) != highlight) ++left;
-    const RECT margin = {left, top, left + ::GetSystemMetrics(SM_CXMENUCHECK), bottom};
-    return pixels.Count(margin, [highlight](COLORREF c) { return c != highlight; });
-}
-
 void ExpectCheckMark(Program& program, bool checked) {
     SCOPED_TRACE(checked ? "checked" : "not checked");
     HWND menu = OpenMenuAtKeypadItem(program);
     ASSERT_TRUE(menu);
     if (checked) {
-        EXPECT_TRUE(guitest::WaitUntil([&] { return CheckMarkPixels(menu) > 5; })) << CheckMarkPixels(menu);
+        EXPECT_TRUE(guitest::WaitUntil([&] { return guitest::HighlightedItemMarkPixels(menu) > 5; }))
+            << guitest::HighlightedItemMarkPixels(menu);
     } else {
-        EXPECT_EQ(0, CheckMarkPixels(menu));
+        EXPECT_EQ(0, guitest::HighlightedItemMarkPixels(menu));
     }
     guitest::PressKey(VK_ESCAPE);
     guitest::WaitForWindowGone(menu);

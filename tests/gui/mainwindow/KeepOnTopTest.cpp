@@ -37,28 +37,13 @@ BOOL CALLBACK FindMenuWindow(HWND hwnd, LPARAM lParam) {
     return TRUE;
 }
 
-// The caption's icon, found by hit-testing from the left end of the caption bar.
-bool SystemMenuIcon(HWND window, POINT* at) {
-    RECT rect;
-    ::GetWindowRect(window, &rect);
-    for (int y = rect.top; y < rect.top + 40; ++y) {
-        for (int x = rect.left; x < rect.left + 60; ++x) {
-            if (::SendMessageW(window, WM_NCHITTEST, 0, MAKELPARAM(x, y)) == HTSYSMENU) {
-                *at = POINT{x + 3, y + 3};
-                return true;
-            }
-        }
-    }
-    return false;
-}
-
 // Opens the system menu with a click on its icon and selects its last item, "Поверх всех окон",
 // with the Up key. A second click on the icon within the double-click time would close the
 // window: that time is waited out first.
 HWND OpenMenuAtOnTopItem(const Program& program) {
     guitest::Pump(::GetDoubleClickTime() + 50);
     POINT icon;
-    if (!SystemMenuIcon(program.Window(), &icon)) {
+    if (!guitest::SystemMenuIcon(program.Window(), &icon)) {
         ADD_FAILURE() << "no system menu icon in the caption";
         return nullptr;
     }
@@ -73,6 +58,10 @@ HWND OpenMenuAtOnTopItem(const Program& program) {
         return nullptr;
     }
     guitest::PressKey(VK_UP);
+    if (!guitest::WaitUntil([&] { return guitest::HighlightedItemTop(search.found) >= 0; })) {
+        ADD_FAILURE() << "no item of the menu is highlighted";
+        return nullptr;
+    }
     return search.found;
 }
 
@@ -97,7 +86,6 @@ void ExpectCheckMark(const Program& program, bool checked) {
 void ToggleThroughTheMenu(const Program& program) {
     HWND menu = OpenMenuAtOnTopItem(program);
     ASSERT_TRUE(menu);
-    guitest::Pump(300);  // the Up key reaches the menu before Enter does; this lets it be drawn
     guitest::PressKey(VK_RETURN);
     guitest::WaitForWindowGone(menu);
 }

@@ -117,30 +117,70 @@ bool ClickPopupItem(HWND popup, const std::vector<int>& groups, int item) {
     return ClickAt(shown.ItemCentre(item));
 }
 
-int HighlightedItemMarkPixels(HWND menu) {
-    RECT rect;
-    ::GetWindowRect(menu, &rect);
-    ScreenPixels pixels;
-    if (!pixels.Capture(rect)) return -1;
-    COLORREF highlight = ::GetSysColor(COLOR_MENUHILIGHT);
+namespace {
+
+// The highlighted item of an open menu is the band of rows drawn mostly in the highlight colour:
+// its rows within the menu window (top -1 while none is highlighted) and that colour.
+struct HighlightBand {
     int top = -1, bottom = -1;
-    for (const COLORREF candidate : {highlight, ::GetSysColor(COLOR_HIGHLIGHT)}) {
+    COLORREF colour = 0;
+};
+
+HighlightBand FindHighlightBand(const ScreenPixels& pixels) {
+    for (const COLORREF candidate : {::GetSysColor(COLOR_MENUHILIGHT), ::GetSysColor(COLOR_HIGHLIGHT)}) {
+        HighlightBand band;
         for (int y = 0; y < pixels.Height(); ++y) {
             if (pixels.CountColour(RECT{0, y, pixels.Width(), y + 1}, candidate) > pixels.Width() / 2) {
-                if (top < 0) top = y;
-                bottom = y + 1;
+                if (band.top < 0) band.top = y;
+                band.bottom = y + 1;
             }
         }
-        if (top >= 0) {
-            highlight = candidate;
-            break;
+        if (band.top >= 0) {
+            band.colour = candidate;
+            return band;
         }
     }
-    if (top < 0) return -1;
+    return HighlightBand{};
+}
+
+bool CaptureMenu(HWND menu, ScreenPixels& pixels) {
+    RECT rect;
+    return ::GetWindowRect(menu, &rect) && pixels.Capture(rect);
+}
+
+}  // namespace
+
+int HighlightedItemMarkPixels(HWND menu) {
+    ScreenPixels pixels;
+    if (!CaptureMenu(menu, pixels)) return -1;
+    const HighlightBand band = FindHighlightBand(pixels);
+    if (band.top < 0) return -1;
+    // The check mark, left of the text, is the only thing drawn in the band's left margin.
     int left = 0;
-    while (left < pixels.Width() && pixels.At(left, (top + bottom) / 2) != highlight) ++left;
-    const RECT margin = {left, top, left + ::GetSystemMetrics(SM_CXMENUCHECK), bottom};
-    return pixels.Count(margin, [highlight](COLORREF c) { return c != highlight; });
+    while (left < pixels.Width() && pixels.At(left, (band.top + band.bottom) / 2) != band.colour) ++left;
+    const RECT margin = {left, band.top, left + ::GetSystemMetrics(SM_CXMENUCHECK), band.bottom};
+    const COLORREF colour = band.colour;
+    return pixels.Count(margin, [colour](COLORREF c) { return c != colour; });
+}
+
+int HighlightedItemTop(HWND menu) {
+    ScreenPixels pixels;
+    if (!CaptureMenu(menu, pixels)) return -1;
+    return FindHighlightBand(pixels).top;
+}
+
+bool SystemMenuIcon(HWND window, POINT* at) {
+    RECT rect;
+    ::GetWindowRect(window, &rect);
+    for (int y = rect.top; y < rect.top + 40; ++y) {
+        for (int x = rect.left; x < rect.left + 60; ++x) {
+            if (::SendMessageW(window, WM_NCHITTEST, 0, MAKELPARAM(x, y)) == HTSYSMENU) {
+                *at = POINT{x + 3, y + 3};
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 }  // namespace guitest

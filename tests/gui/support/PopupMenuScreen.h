@@ -49,5 +49,11 @@ bool ClickPopupItem(HWND popup, const std::vector<int>& groups, int item);
 // Pixels drawn in the check-mark margin of the highlighted item of an open menu (its selected
 // band): 0 when it has no check mark; -1 while no item is highlighted.
 int HighlightedItemMarkPixels(HWND menu);
+// The top row of the highlighted item within the menu window; -1 while no item is highlighted.
+int HighlightedItemTop(HWND menu);
+
+// A point on the caption's system menu icon of a top-level window, found by hit-testing from the
+// left end of the caption bar.
+bool SystemMenuIcon(HWND window, POINT* at);
 
 }  // namespace guitest
