@@ -377,7 +377,15 @@ HWND Program::WaitForPopupMenu(DWORD timeoutMs) const {
 bool Program::BringToFront() {
     if (!m_window) return false;
     ::SetForegroundWindow(m_window);
-    const bool front = WaitUntil([&] { return ::GetForegroundWindow() == m_window; });
+    // Foreground is not yet enough for keys: the program's thread must have taken the activation
+    // and put its focus somewhere, or keys sent now (Alt+F4 on a busy machine) may go nowhere.
+    const bool front = WaitUntil([&] {
+        if (::GetForegroundWindow() != m_window) return false;
+        GUITHREADINFO info = {};
+        info.cbSize = sizeof info;
+        return ::GetGUIThreadInfo(::GetWindowThreadProcessId(m_window, nullptr), &info) &&
+               info.hwndActive == m_window && info.hwndFocus != nullptr;
+    });
     if (!front) ADD_FAILURE() << "the main window did not come to the front";
     return front;
 }
