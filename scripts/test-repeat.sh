@@ -91,9 +91,11 @@ for run in $(seq 1 "$runs"); do
 done
 
 echo "== failures per test ($runs runs, logs in $logs)"
-# ctest lists each failed test as "<n> - <name> (Failed|Timeout|...)" after "tests failed out of".
+# ctest lists each failed test as "<n> - <name> (Failed|Timeout|...)" under "The following tests
+# FAILED:" (skipped tests have a list of their own, "did not run", which does not count).
 for run in $(seq 1 "$runs"); do
-  sed -n '/tests failed out of/,$p' "$logs/run-$run.log" | sed -n 's/^[0-9:]* [[:space:]]*[0-9]* - \([^ ]*\) .*/\1/p'
+  sed -n '/The following tests FAILED:/,/Errors while running/p' "$logs/run-$run.log" |
+    sed -n 's/^[0-9:]* [[:space:]]*[0-9]* - \([^ ]*\) .*/\1/p'
 done | sort | uniq -c | sort -rn >"$logs/failed.txt"
 if [ ! -s "$logs/failed.txt" ]; then
   echo "no test failed"
