@@ -121,7 +121,7 @@ TEST(MainWindowRepaint, GripDraggedInLargeStepsDrawsTheMovedControls) {
     guitest::LeftButtonDown(grip);
     for (const POINT move : moves) {
         SCOPED_TRACE(testing::Message() << "drag by " << move.x << "," << move.y);
-        ASSERT_TRUE(guitest::MoveCursor(POINT{grip.x + move.x, grip.y + move.y}));
+        ASSERT_TRUE(guitest::MovePointerByInput(POINT{grip.x + move.x, grip.y + move.y}));
         // Wine may take the first move only as the start of the sizing loop, without a size of
         // its own; the large moves after it are what the test is about.
         if (move.x == moves[0].x && move.y == moves[0].y) continue;

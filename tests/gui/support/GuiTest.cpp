@@ -197,6 +197,18 @@ void LeftButtonUp(POINT screen) {
     SendButton(MOUSEEVENTF_LEFTUP, screen);
 }
 
+// A sizing or moving loop that holds the pointer does not always hear of a SetCursorPos under
+// Wine; a move given as input always reaches it.
+bool MovePointerByInput(POINT screen) {
+    SendButton(0, screen);
+    const bool there = WaitUntil([&] {
+        POINT now;
+        return ::GetCursorPos(&now) && now.x == screen.x && now.y == screen.y;
+    });
+    if (!there) ADD_FAILURE() << "the pointer did not reach " << screen.x << "," << screen.y;
+    return there;
+}
+
 bool ClickAt(POINT screen) {
     if (!MoveCursor(screen)) return false;
     SendButton(MOUSEEVENTF_LEFTDOWN, screen);

@@ -66,6 +66,8 @@ bool FindNonClientPoint(HWND window, LRESULT hitCode, POINT* screen);
 // that look at the window while the button is held.
 void LeftButtonDown(POINT screen);
 void LeftButtonUp(POINT screen);
+// Moves the pointer by a mouse-move input (not SetCursorPos) and waits until it is there.
+bool MovePointerByInput(POINT screen);
 void KeyDown(WORD vk);
 void KeyUp(WORD vk);
 void PressKey(WORD vk);
