@@ -83,10 +83,11 @@ BOOL CTrelvikDlg::OnHelpInfo(HELPINFO* pHelpInfo) {
     return TRUE;
 }
 
-// One shot: whichever timer this is, the first-run timer is over. A menu's or a move loop's own
+// One shot: whichever other timer this is, the first-run timer is over. A menu's or a move loop's own
 // message loop dispatches the timer too; then the help waits for the loop to end, looking again
 // shortly (the same timer id, so WM_DESTROY still stops it).
 void CTrelvikDlg::OnTimer(UINT_PTR nIDEvent) {
+    if (OnOnTopTimer(nIDEvent)) return;
     KillTimer(m_nHelpTimer);
     m_nHelpTimer = 0;
     if (InMenuOrMoveLoop()) {

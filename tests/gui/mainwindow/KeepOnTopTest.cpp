@@ -142,23 +142,36 @@ bool IsAbove(HWND upper, HWND lower) {
     return false;
 }
 
-int CoverPixelsOver(const Program& program) {
+// Screen pixels of the cover's colour inside `area`.
+int CoverPixelsIn(const RECT& area) {
     guitest::ScreenPixels pixels;
-    if (!pixels.Capture(program.ClientRectOnScreen())) return -1;
+    if (!pixels.Capture(area)) return -1;
     return pixels.CountColour(RECT{0, 0, pixels.Width(), pixels.Height()}, kCoverColour);
 }
 
 // What a person sees: while on, the main window stays in front of a window activated over it.
+// The cover reaches beyond the main window on every side: its colour in that margin shows it has
+// been drawn, so an empty main window means it is in front, not that the cover is still unpainted.
 void ExpectShownOverACover(const Program& program, bool on) {
     SCOPED_TRACE(on ? "on" : "off");
-    CoveringWindow cover(program.WindowRect());
+    constexpr int kMargin = 24;
+    const RECT main = program.WindowRect();
+    const RECT over = {main.left - kMargin, main.top - kMargin, main.right + kMargin, main.bottom + kMargin};
+    CoveringWindow cover(over);
     EXPECT_TRUE(guitest::WaitUntil([&] { return IsAbove(program.Window(), cover.Window()) == on; }));
+    const RECT topMargin = {over.left, over.top, over.right, main.top};
+    int drawn = -1;
     int covered = -1;
     EXPECT_TRUE(guitest::WaitUntil([&] {
-        covered = CoverPixelsOver(program);
-        return on ? covered == 0 : covered > 1000;
-    })) << covered
-        << " pixels of the cover over the main window";
+        drawn = CoverPixelsIn(topMargin);
+        covered = CoverPixelsIn(program.ClientRectOnScreen());
+        return drawn == (over.right - over.left) * kMargin && (on ? covered == 0 : covered > 1000);
+    })) << drawn << " pixels of the cover drawn above the main window, " << covered
+        << " over its client area";
+    if (!on) return;
+    // And it stays in front: a second look once the cover's program has long drawn everything.
+    guitest::Pump(1500);
+    EXPECT_EQ(0, CoverPixelsIn(program.ClientRectOnScreen())) << "pixels of the cover over the main window, later";
 }
 
 bool CloseProgram(Program& program) {
