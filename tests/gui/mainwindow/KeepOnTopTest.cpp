@@ -166,8 +166,8 @@ void ExpectShownOverACover(const Program& program, bool on) {
         drawn = CoverPixelsIn(topMargin);
         covered = CoverPixelsIn(program.ClientRectOnScreen());
         return drawn == (over.right - over.left) * kMargin && (on ? covered == 0 : covered > 1000);
-    })) << drawn << " pixels of the cover drawn above the main window, " << covered
-        << " over its client area";
+    })) << drawn
+        << " pixels of the cover drawn above the main window, " << covered << " over its client area";
     if (!on) return;
     // And it stays in front: a second look once the cover's program has long drawn everything.
     guitest::Pump(1500);
