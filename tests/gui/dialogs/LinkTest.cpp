@@ -36,6 +36,11 @@ bool ShowsColour(HWND link, COLORREF colour) {
     return guitest::WaitUntil([&] { return PixelsOf(link, colour) > 0; });
 }
 
+// The pointer is moved to `at` and kept there until the link shows `colour`.
+bool ShowsColourWithPointerAt(HWND link, COLORREF colour, POINT at) {
+    return guitest::MoveCursor(at) && guitest::WaitWithPointerAt(at, [&] { return PixelsOf(link, colour) > 0; });
+}
+
 TEST(HyperLink, FitsItsTextKeepingTheEdgeItsAlignmentNames) {
     struct Case {
         int id;
@@ -125,19 +130,16 @@ TEST(HyperLink, HoverTurnsItRedAndUnderlinedUntilThePointerLeaves) {
     CLinkHost host;
     RunHost(host, [&](HWND hwnd) {
         HWND link = ::GetDlgItem(hwnd, IDC_LINK_LEFT);
-        ASSERT_TRUE(guitest::MoveCursor(Elsewhere()));
-        ASSERT_TRUE(ShowsColour(link, kNormal));
+        ASSERT_TRUE(ShowsColourWithPointerAt(link, kNormal, Elsewhere()));
         EXPECT_EQ(0, PixelsOf(link, kHover));
         EXPECT_FALSE(Underlined(link));
 
-        ASSERT_TRUE(guitest::MoveCursor(CentreOf(link)));
-        ASSERT_TRUE(ShowsColour(link, kHover));
+        ASSERT_TRUE(ShowsColourWithPointerAt(link, kHover, CentreOf(link)));
         EXPECT_TRUE(Underlined(link));
         EXPECT_EQ(0, PixelsOf(link, kNormal));
 
-        ASSERT_TRUE(guitest::MoveCursor(Elsewhere()));
+        ASSERT_TRUE(ShowsColourWithPointerAt(link, kNormal, Elsewhere()));
         EXPECT_TRUE(guitest::WaitUntil([&] { return !Underlined(link); }));
-        ASSERT_TRUE(ShowsColour(link, kNormal));
         EXPECT_EQ(0, PixelsOf(link, kHover));
     });
 }
@@ -185,8 +187,7 @@ TEST(HyperLink, ClickThatFailsShowsTheFailureBox) {
         EXPECT_EQ(hwnd, ::GetWindow(box, GW_OWNER));
         EXPECT_FALSE(::IsWindowEnabled(hwnd));
         ASSERT_TRUE(guitest::AnswerMessageBox(box, IDOK));
-        ASSERT_TRUE(guitest::MoveCursor(Elsewhere()));
-        ASSERT_TRUE(ShowsColour(link, kNormal));
+        ASSERT_TRUE(ShowsColourWithPointerAt(link, kNormal, Elsewhere()));
         EXPECT_EQ(0, PixelsOf(link, kVisited));
     });
 }
@@ -222,10 +223,8 @@ TEST(HyperLink, ShellFailsThenTheRegisteredBrowserCommandOpensTheTarget) {
         ASSERT_TRUE(ShowsColour(link, kVisited));
         POINT nudge = CentreOf(link);
         ++nudge.x;
-        ASSERT_TRUE(guitest::MoveCursor(nudge));
-        ASSERT_TRUE(ShowsColour(link, kHover));
-        ASSERT_TRUE(guitest::MoveCursor(Elsewhere()));
-        ASSERT_TRUE(ShowsColour(link, kVisited));
+        ASSERT_TRUE(ShowsColourWithPointerAt(link, kHover, nudge));
+        ASSERT_TRUE(ShowsColourWithPointerAt(link, kVisited, Elsewhere()));
         EXPECT_EQ(0, PixelsOf(link, kNormal));
 
         // A failing target now: no browser command, the box, and the normal colour again.
@@ -238,8 +237,7 @@ TEST(HyperLink, ShellFailsThenTheRegisteredBrowserCommandOpensTheTarget) {
             ASSERT_TRUE(box);
             ASSERT_TRUE(guitest::AnswerMessageBox(box, IDOK));
         }
-        ASSERT_TRUE(guitest::MoveCursor(Elsewhere()));
-        ASSERT_TRUE(ShowsColour(link, kNormal));
+        ASSERT_TRUE(ShowsColourWithPointerAt(link, kNormal, Elsewhere()));
         EXPECT_EQ(0, PixelsOf(link, kVisited));
     });
     ::DeleteFileA(target.c_str());

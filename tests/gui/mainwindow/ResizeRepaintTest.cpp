@@ -112,7 +112,7 @@ TEST(MainWindowRepaint, GripDraggedInLargeStepsDrawsTheMovedControls) {
     // Each point of the drag, from the grip; the first small move is the one that takes the grip.
     const POINT moves[] = {{4, 4}, {4 + kGrowX / 2, 4 + kGrowY / 2}, {4 + kGrowX, 4 + kGrowY}};
     auto sizedTo = [&](POINT move) {
-        return guitest::WaitUntil([&] {
+        return guitest::WaitWithPointerAt(POINT{grip.x + move.x, grip.y + move.y}, [&] {
             const SIZE now = SizeOf(program.WindowRect());
             return now.cx == first.cx + move.x && now.cy == first.cy + move.y;
         });

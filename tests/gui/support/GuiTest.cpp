@@ -1,6 +1,7 @@
 #include "gui/support/GuiTest.h"
 
 #include <atomic>
+#include <cstdio>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <vector>
@@ -207,6 +208,28 @@ bool MovePointerByInput(POINT screen) {
     });
     if (!there) ADD_FAILURE() << "the pointer did not reach " << screen.x << "," << screen.y;
     return there;
+}
+
+bool WaitWithPointerAt(POINT screen, const std::function<bool()>& state, DWORD timeoutMs) {
+    int putBack = 0;
+    POINT now = {};
+    const bool held = WaitUntil(
+        [&] {
+            if (::GetCursorPos(&now) && (now.x != screen.x || now.y != screen.y)) {
+                SendButton(0, screen);
+                ++putBack;
+            }
+            return state();
+        },
+        timeoutMs);
+    if (held && putBack > 0) {
+        std::fprintf(stderr, "note: the pointer was put back at %ld,%ld %d times\n", screen.x, screen.y, putBack);
+    }
+    if (!held) {
+        ADD_FAILURE() << "the state did not come with the pointer at " << screen.x << "," << screen.y << " (put back "
+                      << putBack << " times; last seen at " << now.x << "," << now.y << ")";
+    }
+    return held;
 }
 
 bool ClickAt(POINT screen) {

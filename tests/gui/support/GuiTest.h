@@ -68,6 +68,10 @@ void LeftButtonDown(POINT screen);
 void LeftButtonUp(POINT screen);
 // Moves the pointer by a mouse-move input (not SetCursorPos) and waits until it is there.
 bool MovePointerByInput(POINT screen);
+// Waits for `state` while the pointer stays at `screen`, as a person's hand would: under Wine a
+// late motion report of an earlier move can set the pointer back where it was after it reached
+// `screen`; it is then moved there again (by input, which a sizing loop hears too).
+bool WaitWithPointerAt(POINT screen, const std::function<bool()>& state, DWORD timeoutMs = kTimeoutMs);
 void KeyDown(WORD vk);
 void KeyUp(WORD vk);
 void PressKey(WORD vk);
