@@ -85,7 +85,8 @@ TEST(AboutDialog, LinksShowTheAddressesAndTargetTheBuildSettings) {
         EXPECT_EQ(L"" TRELVIK_SITE_URL, TooltipText(site));
         EXPECT_EQ(L"mailto:" TRELVIK_MAIL L"?Subject=Trelvik", TooltipText(mail));
         ASSERT_TRUE(guitest::MoveCursor(Elsewhere()));
-        EXPECT_TRUE(guitest::WaitUntil([&] { return PixelsOf(site, kNormal) > 0 && PixelsOf(mail, kNormal) > 0; }));
+        EXPECT_TRUE(guitest::WaitWithPointerAt(
+            Elsewhere(), [&] { return PixelsOf(site, kNormal) > 0 && PixelsOf(mail, kNormal) > 0; }));
         ::PostMessageW(about, WM_COMMAND, IDOK, 0);
         EXPECT_TRUE(guitest::WaitForWindowGone(about));
     });

@@ -88,12 +88,13 @@ TEST(HyperLinkCursor, PointerOverTheLinkIsTheHand) {
         POINT away = {2, client.bottom - 2};
         ::ClientToScreen(hwnd, &away);
         ASSERT_TRUE(guitest::MoveCursor(away));
-        EXPECT_TRUE(guitest::WaitUntil([&] { return Picture(CurrentCursor()) != hand; }))
+        EXPECT_TRUE(guitest::WaitWithPointerAt(away, [&] { return Picture(CurrentCursor()) != hand; }))
             << "the pointer is a hand away from the link";
 
         const RECT r = ScreenRect(link);
-        ASSERT_TRUE(guitest::MoveCursor(POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2}));
-        EXPECT_TRUE(guitest::WaitUntil([&] { return Picture(CurrentCursor()) == hand; }, 10000))
+        const POINT over{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+        ASSERT_TRUE(guitest::MoveCursor(over));
+        EXPECT_TRUE(guitest::WaitWithPointerAt(over, [&] { return Picture(CurrentCursor()) == hand; }))
             << "the pointer over the link is not the hand";
         ASSERT_TRUE(guitest::MoveCursor(Elsewhere()));
     });

@@ -59,9 +59,11 @@ TEST(MainWindowValueTip, CutTextsShowWholeInATooltip) {
     for (const int id : {IDC_BIN0, IDC_HEX0, IDC_DEC0}) {
         SCOPED_TRACE(testing::Message() << "control " << id);
         const std::wstring whole = program.Text(id);
-        ASSERT_TRUE(guitest::MoveCursor(CentreOf(program.ControlRect(id))));
+        const POINT over = CentreOf(program.ControlRect(id));
+        ASSERT_TRUE(guitest::MoveCursor(over));
         std::wstring shown;
-        EXPECT_TRUE(guitest::WaitUntil(
+        EXPECT_TRUE(guitest::WaitWithPointerAt(
+            over,
             [&] {
                 HWND tip = VisibleTip(program);
                 shown = tip ? guitest::SentText(tip) : L"";
