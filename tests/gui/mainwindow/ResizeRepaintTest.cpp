@@ -112,10 +112,13 @@ TEST(MainWindowRepaint, GripDraggedInLargeStepsDrawsTheMovedControls) {
     // Each point of the drag, from the grip; the first small move is the one that takes the grip.
     const POINT moves[] = {{4, 4}, {4 + kGrowX / 2, 4 + kGrowY / 2}, {4 + kGrowX, 4 + kGrowY}};
     auto sizedTo = [&](POINT move) {
-        return guitest::WaitWithPointerAt(POINT{grip.x + move.x, grip.y + move.y}, [&] {
-            const SIZE now = SizeOf(program.WindowRect());
-            return now.cx == first.cx + move.x && now.cy == first.cy + move.y;
-        });
+        return guitest::WaitWithPointerAt(
+            POINT{grip.x + move.x, grip.y + move.y},
+            [&] {
+                const SIZE now = SizeOf(program.WindowRect());
+                return now.cx == first.cx + move.x && now.cy == first.cy + move.y;
+            },
+            guitest::kTimeoutMs, 1000);
     };
     ASSERT_TRUE(guitest::MoveCursor(grip));
     guitest::LeftButtonDown(grip);
@@ -126,8 +129,12 @@ TEST(MainWindowRepaint, GripDraggedInLargeStepsDrawsTheMovedControls) {
         // its own; the large moves after it are what the test is about.
         if (move.x == moves[0].x && move.y == moves[0].y) continue;
         const bool sized = sizedTo(move);
+        GUITHREADINFO gui = {};
+        gui.cbSize = sizeof gui;
+        ::GetGUIThreadInfo(::GetWindowThreadProcessId(program.Window(), nullptr), &gui);
         EXPECT_TRUE(sized) << "size during the drag: " << SizeOf(program.WindowRect()).cx << " x "
-                           << SizeOf(program.WindowRect()).cy;
+                           << SizeOf(program.WindowRect()).cy << " flags " << gui.flags << " capture "
+                           << gui.hwndCapture << " main " << program.Window();
         if (sized) ExpectAllDrawn(program);
     }
     const POINT last = moves[std::size(moves) - 1];

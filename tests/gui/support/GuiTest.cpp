@@ -210,24 +210,36 @@ bool MovePointerByInput(POINT screen) {
     return there;
 }
 
-bool WaitWithPointerAt(POINT screen, const std::function<bool()>& state, DWORD timeoutMs) {
+bool WaitWithPointerAt(POINT screen, const std::function<bool()>& state, DWORD timeoutMs, DWORD stirEveryMs) {
     int putBack = 0;
+    int stirred = 0;
     POINT now = {};
+    DWORD lastMove = ::GetTickCount();
     const bool held = WaitUntil(
         [&] {
             if (::GetCursorPos(&now) && (now.x != screen.x || now.y != screen.y)) {
                 SendButton(0, screen);
                 ++putBack;
+                lastMove = ::GetTickCount();
+            } else if (stirEveryMs != 0 && ::GetTickCount() - lastMove >= stirEveryMs && !state()) {
+                SendButton(0, POINT{screen.x + 1, screen.y});
+                SendButton(0, screen);
+                ++stirred;
+                lastMove = ::GetTickCount();
             }
             return state();
         },
         timeoutMs);
-    if (held && putBack > 0) {
-        std::fprintf(stderr, "note: the pointer was put back at %ld,%ld %d times\n", screen.x, screen.y, putBack);
+    if (held && (putBack > 0 || stirred > 0)) {
+        std::fprintf(stderr, "note: the pointer was put back at %ld,%ld %d times, stirred %d times\n", screen.x,
+                     screen.y, putBack, stirred);
     }
     if (!held) {
+        RECT clip = {};
+        ::GetClipCursor(&clip);
         ADD_FAILURE() << "the state did not come with the pointer at " << screen.x << "," << screen.y << " (put back "
-                      << putBack << " times; last seen at " << now.x << "," << now.y << ")";
+                      << putBack << " times, stirred " << stirred << " times; last seen at " << now.x << "," << now.y
+                      << "; clip " << clip.left << "," << clip.top << "," << clip.right << "," << clip.bottom << ")";
     }
     return held;
 }

@@ -70,8 +70,12 @@ void LeftButtonUp(POINT screen);
 bool MovePointerByInput(POINT screen);
 // Waits for `state` while the pointer stays at `screen`, as a person's hand would: under Wine a
 // late motion report of an earlier move can set the pointer back where it was after it reached
-// `screen`; it is then moved there again (by input, which a sizing loop hears too).
-bool WaitWithPointerAt(POINT screen, const std::function<bool()>& state, DWORD timeoutMs = kTimeoutMs);
+// `screen`; it is then moved there again (by input, which a sizing loop hears too). With
+// `stirEveryMs`, a pointer that has stayed that long without the state is stirred by a pixel and
+// put back, as a hand on the mouse never quite rests: Wine's sizing loop now and then misses a
+// move while it is busy with the one before (not for tooltips, which wait for the pointer to rest).
+bool WaitWithPointerAt(POINT screen, const std::function<bool()>& state, DWORD timeoutMs = kTimeoutMs,
+                       DWORD stirEveryMs = 0);
 void KeyDown(WORD vk);
 void KeyUp(WORD vk);
 void PressKey(WORD vk);

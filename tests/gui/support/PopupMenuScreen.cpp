@@ -80,6 +80,10 @@ bool PopupOnScreen::Read(HWND popup, const std::vector<int>& groups, bool withou
         ADD_FAILURE() << "the popup does not show " << groups.size() - 1 << " separators"
                       << (withoutHighlight ? " without a highlighted item" : "") << "; lines at rows" << seen.str()
                       << " of " << m_pixels.Height();
+        // The main window around the popup too: what covered it, or what it showed instead.
+        RECT around = m_window;
+        ::InflateRect(&around, 200, 100);
+        SaveScreenshotIfAsked(around, L"popup-not-read.bmp");
     }
     return read;
 }
