@@ -178,6 +178,24 @@ bool Program::WaitForSetting(const std::string& section, const std::string& key,
     return written;
 }
 
+namespace {
+
+BOOL CALLBACK FindUnpaintedChild(HWND child, LPARAM lParam) {
+    if (!::IsWindowVisible(child) || !::GetUpdateRect(child, nullptr, FALSE)) return TRUE;
+    *reinterpret_cast<bool*>(lParam) = false;
+    return FALSE;
+}
+
+// No part of the window or of a visible control of it waits to be painted.
+bool IsPaintedWhole(HWND window) {
+    if (::GetUpdateRect(window, nullptr, FALSE)) return false;
+    bool painted = true;
+    ::EnumChildWindows(window, FindUnpaintedChild, reinterpret_cast<LPARAM>(&painted));
+    return painted;
+}
+
+}  // namespace
+
 bool Program::Start(DWORD timeoutMs) {
     if (m_programCopy.empty()) return false;
     if (IsRunning()) {
@@ -210,6 +228,12 @@ bool Program::Start(DWORD timeoutMs) {
     m_window = search.found;
     if (!m_window) {
         ADD_FAILURE() << (IsRunning() ? "the main window did not appear" : "the program ended at its start");
+        return false;
+    }
+    // Drawn whole before a test acts: under Wine a popup opened while the window's controls still
+    // paint for the first time ends up under them on the screen.
+    if (!WaitUntil([&] { return IsPaintedWhole(m_window); }, timeoutMs)) {
+        ADD_FAILURE() << "the main window was not painted";
         return false;
     }
     return true;
