@@ -15,28 +15,6 @@ using guitest::Program;
 
 constexpr COLORREF kCoverColour = RGB(255, 0, 255);
 
-DWORD ProcessOf(HWND window) {
-    DWORD pid = 0;
-    ::GetWindowThreadProcessId(window, &pid);
-    return pid;
-}
-
-struct MenuSearch {
-    DWORD pid;
-    HWND found;
-};
-
-BOOL CALLBACK FindMenuWindow(HWND hwnd, LPARAM lParam) {
-    auto* search = reinterpret_cast<MenuSearch*>(lParam);
-    wchar_t name[16] = {};
-    ::GetClassNameW(hwnd, name, 16);
-    if (ProcessOf(hwnd) == search->pid && ::IsWindowVisible(hwnd) && std::wstring(name) == L"#32768") {
-        search->found = hwnd;
-        return FALSE;
-    }
-    return TRUE;
-}
-
 // Opens the system menu with a click on its icon and selects its last item, "Поверх всех окон",
 // with the Up key. A second click on the icon within the double-click time would close the
 // window: that time is waited out first.
@@ -48,21 +26,14 @@ HWND OpenMenuAtOnTopItem(const Program& program) {
         return nullptr;
     }
     if (!guitest::ClickAt(icon)) return nullptr;
-    MenuSearch search = {ProcessOf(program.Window()), nullptr};
-    guitest::WaitUntil([&] {
-        ::EnumWindows(FindMenuWindow, reinterpret_cast<LPARAM>(&search));
-        return search.found != nullptr;
-    });
-    if (!search.found) {
-        ADD_FAILURE() << "the system menu did not open";
-        return nullptr;
-    }
+    HWND menu = program.WaitForPopupMenu();
+    if (!menu) return nullptr;
     guitest::PressKey(VK_UP);
-    if (!guitest::WaitUntil([&] { return guitest::HighlightedItemTop(search.found) >= 0; })) {
+    if (!guitest::WaitUntil([&] { return guitest::HighlightedItemTop(menu) >= 0; })) {
         ADD_FAILURE() << "no item of the menu is highlighted";
         return nullptr;
     }
-    return search.found;
+    return menu;
 }
 
 void ExpectCheckMark(const Program& program, bool checked) {

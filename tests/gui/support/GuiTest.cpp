@@ -168,13 +168,15 @@ void WaitForUiIdle() {
     if (!WaitUntil([&] { return g_ticks - start >= 2; })) ADD_FAILURE() << "the UI thread did not get idle";
 }
 
+static bool PointerIsAt(POINT screen) {
+    POINT now;
+    return ::GetCursorPos(&now) && now.x == screen.x && now.y == screen.y;
+}
+
 // Now and then Wine does not take a SetCursorPos while a popup menu holds the pointer; a move given
 // as input always arrives.
 bool MoveCursor(POINT screen) {
-    auto reached = [&] {
-        POINT now;
-        return ::GetCursorPos(&now) && now.x == screen.x && now.y == screen.y;
-    };
+    auto reached = [&] { return PointerIsAt(screen); };
     ::SetCursorPos(screen.x, screen.y);
     bool there = WaitUntil(reached, 1000);
     if (!there) {
@@ -202,10 +204,7 @@ void LeftButtonUp(POINT screen) {
 // Wine; a move given as input always reaches it.
 bool MovePointerByInput(POINT screen) {
     SendButton(0, screen);
-    const bool there = WaitUntil([&] {
-        POINT now;
-        return ::GetCursorPos(&now) && now.x == screen.x && now.y == screen.y;
-    });
+    const bool there = WaitUntil([&] { return PointerIsAt(screen); });
     if (!there) ADD_FAILURE() << "the pointer did not reach " << screen.x << "," << screen.y;
     return there;
 }
@@ -213,21 +212,21 @@ bool MovePointerByInput(POINT screen) {
 bool WaitWithPointerAt(POINT screen, const std::function<bool()>& state, DWORD timeoutMs, DWORD stirEveryMs) {
     int putBack = 0;
     int stirred = 0;
-    POINT now = {};
     DWORD lastMove = ::GetTickCount();
     const bool held = WaitUntil(
         [&] {
-            if (::GetCursorPos(&now) && (now.x != screen.x || now.y != screen.y)) {
+            if (state()) return true;
+            if (!PointerIsAt(screen)) {
                 SendButton(0, screen);
                 ++putBack;
                 lastMove = ::GetTickCount();
-            } else if (stirEveryMs != 0 && ::GetTickCount() - lastMove >= stirEveryMs && !state()) {
+            } else if (stirEveryMs != 0 && ::GetTickCount() - lastMove >= stirEveryMs) {
                 SendButton(0, POINT{screen.x + 1, screen.y});
                 SendButton(0, screen);
                 ++stirred;
                 lastMove = ::GetTickCount();
             }
-            return state();
+            return false;
         },
         timeoutMs);
     if (held && (putBack > 0 || stirred > 0)) {
@@ -235,6 +234,8 @@ bool WaitWithPointerAt(POINT screen, const std::function<bool()>& state, DWORD t
                      screen.y, putBack, stirred);
     }
     if (!held) {
+        POINT now = {};
+        ::GetCursorPos(&now);
         RECT clip = {};
         ::GetClipCursor(&clip);
         ADD_FAILURE() << "the state did not come with the pointer at " << screen.x << "," << screen.y << " (put back "
