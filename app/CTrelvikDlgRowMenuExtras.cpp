@@ -10,6 +10,7 @@ namespace {
 
 constexpr char kBadNumberText[] = "Введите правильное число!";
 constexpr char kErrorCaption[] = "Ошибка!";
+constexpr char kClipboardBusyText[] = "Буфер обмена занят другой программой. Попробуйте ещё раз.";
 
 UINT EnabledIf(bool enabled) {
     return MF_STRING | (enabled ? MF_ENABLED : MF_GRAYED);
@@ -51,8 +52,15 @@ void CTrelvikDlg::OnRowCopy(UINT id) {
 
 // The clipboard may have changed since the popup was shown: what it holds now is read, and
 // anything but a literal is refused as a rejected number is.
+// A clipboard that another program keeps open is no bad number: it says so, and a second try
+// may succeed.
 void CTrelvikDlg::OnRowPaste() {
-    const std::optional<std::string> text = TakeClipboardText(m_hWnd);
-    if (text && PasteIntoRow(m_bank, m_texts, m_bank.menuRow, *text)) return;
+    std::string text;
+    const ClipboardTake taken = TakeClipboardText(m_hWnd, text);
+    if (taken == ClipboardTake::Busy) {
+        MessageBox(kClipboardBusyText, kErrorCaption, MB_OK | MB_ICONERROR);
+        return;
+    }
+    if (taken == ClipboardTake::Text && PasteIntoRow(m_bank, m_texts, m_bank.menuRow, text)) return;
     MessageBox(kBadNumberText, kErrorCaption, MB_OK | MB_ICONERROR);
 }

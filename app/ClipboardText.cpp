@@ -59,18 +59,25 @@ bool PutClipboardText(HWND owner, const std::string& text) {
     return true;
 }
 
-std::optional<std::string> TakeClipboardText(HWND owner) {
+ClipboardTake TakeClipboardText(HWND owner, std::string& utf8) {
     OpenedClipboard clipboard(owner);
-    if (!clipboard.IsOpen()) return std::nullopt;
+    if (!clipboard.IsOpen()) return ClipboardTake::Busy;
     HANDLE data = ::GetClipboardData(CF_UNICODETEXT);
-    if (!data) return std::nullopt;
+    if (!data) return ClipboardTake::NoText;
     const auto* wide = static_cast<const wchar_t*>(::GlobalLock(data));
-    if (!wide) return std::nullopt;
+    if (!wide) return ClipboardTake::NoText;
     // Another program's text need not end in a NUL: never read past its memory.
-    const size_t units = ::GlobalSize(data) / sizeof(wchar_t);
-    const CString text = FromUtf16(wide, ::wcsnlen(wide, units));
+    const int units = static_cast<int>(::wcsnlen(wide, ::GlobalSize(data) / sizeof(wchar_t)));
+    utf8.clear();
+    if (units > 0) {
+        const int bytes = ::WideCharToMultiByte(CP_UTF8, 0, wide, units, nullptr, 0, nullptr, nullptr);
+        if (bytes > 0) {
+            utf8.resize(static_cast<size_t>(bytes));
+            ::WideCharToMultiByte(CP_UTF8, 0, wide, units, &utf8[0], bytes, nullptr, nullptr);
+        }
+    }
     ::GlobalUnlock(data);
-    return std::string(text.GetString(), static_cast<size_t>(text.GetLength()));
+    return ClipboardTake::Text;
 }
 
 bool ClipboardHasText() {

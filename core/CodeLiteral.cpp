@@ -26,6 +26,34 @@ bool EqualsAny(std::string_view s, std::initializer_list<std::string_view> optio
     return false;
 }
 
+// Spaces that text copied from a web page or a document brings along, in UTF-8: the no-break,
+// narrow no-break, thin and zero-width spaces and the byte-order mark.
+constexpr std::string_view kUnicodeSpaces[] = {"\xC2\xA0", "\xE2\x80\xAF", "\xE2\x80\x89", "\xE2\x80\x8B",
+                                               "\xEF\xBB\xBF"};
+
+// One of those spaces taken off the front and one off the back, where there is one.
+bool StripUnicodeSpaces(std::string_view& text) {
+    bool stripped = false;
+    for (std::string_view space : kUnicodeSpaces) {
+        if (text.size() >= space.size() && text.substr(0, space.size()) == space) {
+            text.remove_prefix(space.size());
+            stripped = true;
+        }
+        if (text.size() >= space.size() && text.substr(text.size() - space.size()) == space) {
+            text.remove_suffix(space.size());
+            stripped = true;
+        }
+    }
+    return stripped;
+}
+
+// The trim of every reader, and the Unicode spaces, in any mix with the ASCII ones.
+std::string_view TrimmedPastedText(std::string_view text) {
+    text = TrimmedView(text);
+    while (StripUnicodeSpaces(text)) text = TrimmedView(text);
+    return text;
+}
+
 // C's integer suffixes without the size ones of later standards: u and l in either case, ll only
 // as "ll" or "LL", the unsigned part before or after the long part.
 bool IsIntegerSuffix(std::string_view s) {
@@ -51,7 +79,7 @@ std::string FormatCodeLiteral(uint64_t value, int width, LiteralBase base) {
 }
 
 std::optional<uint64_t> ReadCodeLiteral(std::string_view text) {
-    text = TrimmedView(text);
+    text = TrimmedPastedText(text);
     int base = 10;
     if (text.size() >= 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
         base = 16;
@@ -59,6 +87,13 @@ std::optional<uint64_t> ReadCodeLiteral(std::string_view text) {
     } else if (text.size() >= 2 && text[0] == '0' && (text[1] == 'b' || text[1] == 'B')) {
         base = 2;
         text.remove_prefix(2);
+    } else if (text.size() >= 2 && text[0] == '0' && (text[1] == 'o' || text[1] == 'O')) {
+        base = 8;
+        text.remove_prefix(2);
+    } else if (!text.empty() && text[0] == '0') {
+        // C's octal: the leading 0 is itself an octal digit, so "0" and "00" are zero, "0'17" is
+        // 15 as in C++, and "08" stops at a digit foreign to the base.
+        base = 8;
     }
 
     uint64_t value = 0;

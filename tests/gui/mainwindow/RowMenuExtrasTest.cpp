@@ -25,6 +25,7 @@ using namespace mainwindow;
 
 constexpr wchar_t kErrorCaption[] = L"Ошибка!";
 constexpr wchar_t kBadNumberText[] = L"Введите правильное число!";
+constexpr wchar_t kClipboardBusyText[] = L"Буфер обмена занят другой программой. Попробуйте ещё раз.";
 // Rows 0 to 4 of width 8, 12, 16, 32 and 64.
 constexpr char kWidths[] = "[Main]\r\nB0=8\r\nB1=12\r\nB2=16\r\nB3=32\r\nB4=64\r\n";
 
@@ -51,10 +52,10 @@ bool OpenAndChoose(const Program& program, int row, RowPopupItem item) {
     return popup && Choose(popup, shown, item);
 }
 
-void ExpectErrorBox(const Program& program) {
+void ExpectErrorBox(const Program& program, const wchar_t* text = kBadNumberText) {
     const guitest::MessageBoxSeen box = program.WaitForMessageBox(kErrorCaption);
     ASSERT_TRUE(box.hwnd);
-    EXPECT_EQ(kBadNumberText, box.text);
+    EXPECT_EQ(text, box.text);
     EXPECT_EQ(program.Window(), ::GetWindow(box.hwnd, GW_OWNER));
     EXPECT_EQ(std::vector<int>{IDOK}, guitest::MessageBoxButtons(box.hwnd));
     EXPECT_TRUE(guitest::MessageBoxHasIcon(box.hwnd, reinterpret_cast<LPCWSTR>(IDI_HAND)));
@@ -403,7 +404,25 @@ TEST(MainWindowRowMenuExtras, PasteReadsACodeLiteralOrShowsTheErrorBox) {
         {L"0xFFFF_FFFF_FFFF_FFFF", 4, L"18446744073709551615"},
         {L"42u", 2, L"42"},
         {L"  7  ", 4, L"7"},
+        {L"0755", 0, L"237"},
         {L"0x1FF", 0, L"255"},
+        // A leading 0 is octal, as in C and C++.
+        {L"010", 4, L"8"},
+        {L"0755", 4, L"493"},
+        {L"0o17", 4, L"15"},
+        {L"0O7", 2, L"7"},
+        {L"0", 4, L"0"},
+        {L"00", 3, L"0"},
+        {L"08", 4, nullptr},
+        // Text copied from a web page or a document, its spaces around the literal.
+        {L"42\u00A0", 4, L"42"},
+        {L"\uFEFF0x1F", 4, L"31"},
+        {L"0x1F\u200B", 3, L"31"},
+        {L"\u2009\u202F0b101 \u00A0", 4, L"5"},
+        {L"1\u00A0000", 4, nullptr},
+        // Look-alikes of digits: a Cyrillic Ze for 3, full-width 4 and 2.
+        {L"1\u0417", 4, nullptr},
+        {L"\uFF14\uFF12", 4, nullptr},
         {L"0x", 4, nullptr},
         {L"12a", 4, nullptr},
         {L"-5", 4, nullptr},
@@ -433,6 +452,67 @@ TEST(MainWindowRowMenuExtras, PasteReadsACodeLiteralOrShowsTheErrorBox) {
     ExpectRow(program, 0, L"11111111", L"FF", L"255");
     ExpectRow(program, 4, L"00000000'00000000'00000000'00000000'00000000'00000000'00000000'00000011", L"3", L"3");
     EXPECT_TRUE(program.IsChecked(IDC_RADIO_B2));
+}
+
+// Keeps the clipboard open from this process, as another program may (one that watches the
+// clipboard reads it as soon as it changes), until it goes out of scope.
+class HeldClipboard {
+public:
+    HeldClipboard() : m_open(::OpenClipboard(nullptr) != FALSE) {}
+    ~HeldClipboard() { Release(); }
+    HeldClipboard(const HeldClipboard&) = delete;
+    HeldClipboard& operator=(const HeldClipboard&) = delete;
+    bool IsOpen() const { return m_open; }
+    void Release() {
+        if (m_open) ::CloseClipboard();
+        m_open = false;
+    }
+
+private:
+    bool m_open;
+};
+
+// Another program holds the clipboard for 2 s, far longer than the program waits for it: the
+// program says that the clipboard is busy, not that the number is bad, and changes nothing.
+TEST(MainWindowRowMenuExtras, PasteFromAClipboardHeldByAnotherProgramSaysItIsBusy) {
+    constexpr DWORD kHeldMs = 2000;
+    Program program;
+    program.WriteSettings(kWidths);
+    ASSERT_TRUE(program.Start());
+    ASSERT_TRUE(TypeInto(program, IDC_DEC2, L"77"));
+    ASSERT_TRUE(guitest::SetClipboardText(L"0x1F"));
+    PopupOnScreen shown;
+    HWND popup = OpenPopup(program, 2, &shown);
+    ASSERT_TRUE(popup);
+    ASSERT_TRUE(shown.LooksEnabled(kPasteItem));
+    const Rows before = ReadRows(program);
+    {
+        HeldClipboard held;
+        ASSERT_TRUE(held.IsOpen());
+        const DWORD start = ::GetTickCount();
+        ASSERT_TRUE(Choose(popup, shown, kPasteItem));
+        const guitest::MessageBoxSeen box = program.WaitForMessageBox(kErrorCaption);
+        ASSERT_TRUE(box.hwnd);
+        EXPECT_EQ(kClipboardBusyText, box.text);
+        ExpectRowsUnchanged(program, before);
+        const DWORD elapsed = ::GetTickCount() - start;
+        if (elapsed < kHeldMs) guitest::Pump(kHeldMs - elapsed);
+        held.Release();
+        // Once the clipboard is free again, the box is still the only effect.
+        EXPECT_EQ(std::vector<int>{IDOK}, guitest::MessageBoxButtons(box.hwnd));
+        EXPECT_FALSE(::IsWindowEnabled(program.Window()));
+        ASSERT_TRUE(guitest::AnswerMessageBox(box.hwnd, IDOK));
+        EXPECT_TRUE(guitest::WaitUntil([&] { return ::IsWindowEnabled(program.Window()) != FALSE; }));
+    }
+    ExpectRowsUnchanged(program, before);
+    ExpectRow(program, 2, L"00000000'01001101", L"4D", L"77");
+    EXPECT_EQ(std::wstring(L"0x1F"), guitest::ClipboardText().value_or(L"(no text)"));
+
+    // Free again: the same paste goes in.
+    popup = OpenPopup(program, 2, &shown);
+    ASSERT_TRUE(popup);
+    ASSERT_TRUE(Choose(popup, shown, kPasteItem));
+    ASSERT_TRUE(WaitForDec(program, 2, L"31"));
 }
 
 // The clipboard changes while the popup is open: what it holds when the item is chosen counts.

@@ -74,42 +74,86 @@ const std::optional<uint64_t> kRejected;
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, ReadCodeLiteralTest,
-    testing::Values(ReadCase{"Hex", "0x1F", 31}, ReadCase{"HexUpperPrefixMixedDigits", "0X1f", 31},
-                    ReadCase{"Bin", "0b1010", 10}, ReadCase{"BinUpperPrefix", "0B11", 3},
-                    ReadCase{"DecApostrophes", "1'000'000", 1000000},
-                    ReadCase{"HexUnderscoresMax", "0xFFFF_FFFF_FFFF_FFFF", kAllOnes}, ReadCase{"DecSuffixU", "42u", 42},
-                    ReadCase{"WhiteSpaceAround", "  7  ", 7}, ReadCase{"TabsAndLineEnds", "\t0x10\r\n", 16},
-                    ReadCase{"DecMax", "18446744073709551615", kAllOnes}, ReadCase{"Zero", "0", 0},
-                    ReadCase{"LeadingZerosDecimal", "007", 7},
-                    ReadCase{"BinSixtyFourOnes", "0b" + std::string(64, '1'), kAllOnes},
-                    ReadCase{"HexLeadingZerosBeyondSixteen", "0x00000000000000000001", 1},
-                    ReadCase{"HexDigitsThenSuffix", "0xABCDEFull", 0xABCDEF}, ReadCase{"SuffixL", "5L", 5},
-                    ReadCase{"SuffixLL", "5LL", 5}, ReadCase{"SuffixUll", "5Ull", 5}, ReadCase{"SuffixLU", "5LU", 5},
-                    ReadCase{"SuffixLlu", "5llu", 5}, ReadCase{"SuffixuL", "5uL", 5},
-                    ReadCase{"BinSeparators", "0b1010'0101", 0xA5}, ReadCase{"HexApostrophe", "0xDE'AD", 0xDEAD},
-                    // Rejected.
-                    ReadCase{"PrefixOnly", "0x", kRejected}, ReadCase{"BinPrefixOnly", "0b", kRejected},
-                    ReadCase{"LetterInDecimal", "12a", kRejected}, ReadCase{"Minus", "-5", kRejected},
-                    ReadCase{"Plus", "+5", kRejected}, ReadCase{"TwoToThe64", "18446744073709551616", kRejected},
-                    ReadCase{"HexSeventeenDigits", "0x1FFFFFFFFFFFFFFFF", kRejected},
-                    ReadCase{"BinSixtyFiveBits", "0b1" + std::string(64, '0'), kRejected},
-                    ReadCase{"Empty", "", kRejected}, ReadCase{"WhiteSpaceOnly", " \t ", kRejected},
-                    ReadCase{"DigitTwoInBinary", "0b102", kRejected}, ReadCase{"HexLetterG", "0x1G", kRejected},
-                    ReadCase{"SeparatorFirst", "'1", kRejected}, ReadCase{"SeparatorLast", "1_", kRejected},
-                    ReadCase{"SeparatorAfterPrefix", "0x_1", kRejected}, ReadCase{"TwoSeparators", "1__0", kRejected},
-                    ReadCase{"SeparatorBeforeSuffix", "1_u", kRejected}, ReadCase{"SuffixOnly", "u", kRejected},
-                    ReadCase{"MixedCaseLL", "5lL", kRejected}, ReadCase{"TwoUnsigned", "5uu", kRejected},
-                    ReadCase{"ThreeLongs", "5lll", kRejected}, ReadCase{"SpaceInside", "1 000", kRejected},
-                    ReadCase{"NoBreakSpaceAround",
-                             "\xA0"
-                             "5",
-                             kRejected},
-                    ReadCase{"NulInside",
-                             std::string("5\0"
-                                         "1",
-                                         3),
-                             kRejected},
-                    ReadCase{"Octal", "0o17", kRejected}, ReadCase{"SuffixThenDigit", "5u1", kRejected}),
+    testing::Values(
+        ReadCase{"Hex", "0x1F", 31}, ReadCase{"HexUpperPrefixMixedDigits", "0X1f", 31}, ReadCase{"Bin", "0b1010", 10},
+        ReadCase{"BinUpperPrefix", "0B11", 3}, ReadCase{"DecApostrophes", "1'000'000", 1000000},
+        ReadCase{"HexUnderscoresMax", "0xFFFF_FFFF_FFFF_FFFF", kAllOnes}, ReadCase{"DecSuffixU", "42u", 42},
+        ReadCase{"WhiteSpaceAround", "  7  ", 7}, ReadCase{"TabsAndLineEnds", "\t0x10\r\n", 16},
+        ReadCase{"DecMax", "18446744073709551615", kAllOnes}, ReadCase{"Zero", "0", 0},
+        // A leading 0 makes it octal, as in C.
+        ReadCase{"OctalSeven", "007", 7}, ReadCase{"OctalTen", "010", 8}, ReadCase{"OctalMode", "0755", 493},
+        ReadCase{"ZeroZero", "00", 0}, ReadCase{"OctalSeparator", "0'17", 15}, ReadCase{"OctalSuffix", "010u", 8},
+        ReadCase{"ZeroSuffix", "0u", 0}, ReadCase{"OctalPrefix", "0o17", 15}, ReadCase{"OctalUpperPrefix", "0O7", 7},
+        ReadCase{"OctalPrefixLeadingZero", "0o017", 15}, ReadCase{"OctalMax", "01777777777777777777777", kAllOnes},
+        ReadCase{"OctalPrefixMax", "0o1777777777777777777777", kAllOnes},
+        // Spaces of copied web and document text, trimmed (UTF-8).
+        ReadCase{"NoBreakSpaceAfter",
+                 "42"
+                 "\xC2\xA0",
+                 42},
+        ReadCase{"ByteOrderMarkBefore",
+                 "\xEF\xBB\xBF"
+                 "0x1F",
+                 31},
+        ReadCase{"ZeroWidthSpaceAfter",
+                 "0x1F"
+                 "\xE2\x80\x8B",
+                 31},
+        ReadCase{"ThinAndNarrowSpacesMixedWithAscii",
+                 " \xE2\x80\x89\t\xE2\x80\xAF"
+                 "7"
+                 "\xE2\x80\xAF \xC2\xA0\xC2\xA0\r\n",
+                 7},
+        ReadCase{"BinSixtyFourOnes", "0b" + std::string(64, '1'), kAllOnes},
+        ReadCase{"HexLeadingZerosBeyondSixteen", "0x00000000000000000001", 1},
+        ReadCase{"HexDigitsThenSuffix", "0xABCDEFull", 0xABCDEF}, ReadCase{"SuffixL", "5L", 5},
+        ReadCase{"SuffixLL", "5LL", 5}, ReadCase{"SuffixUll", "5Ull", 5}, ReadCase{"SuffixLU", "5LU", 5},
+        ReadCase{"SuffixLlu", "5llu", 5}, ReadCase{"SuffixuL", "5uL", 5},
+        ReadCase{"BinSeparators", "0b1010'0101", 0xA5}, ReadCase{"HexApostrophe", "0xDE'AD", 0xDEAD},
+        // Rejected.
+        ReadCase{"PrefixOnly", "0x", kRejected}, ReadCase{"BinPrefixOnly", "0b", kRejected},
+        ReadCase{"LetterInDecimal", "12a", kRejected}, ReadCase{"Minus", "-5", kRejected},
+        ReadCase{"Plus", "+5", kRejected}, ReadCase{"TwoToThe64", "18446744073709551616", kRejected},
+        ReadCase{"HexSeventeenDigits", "0x1FFFFFFFFFFFFFFFF", kRejected},
+        ReadCase{"BinSixtyFiveBits", "0b1" + std::string(64, '0'), kRejected}, ReadCase{"Empty", "", kRejected},
+        ReadCase{"WhiteSpaceOnly", " \t ", kRejected}, ReadCase{"DigitTwoInBinary", "0b102", kRejected},
+        ReadCase{"HexLetterG", "0x1G", kRejected}, ReadCase{"SeparatorFirst", "'1", kRejected},
+        ReadCase{"SeparatorLast", "1_", kRejected}, ReadCase{"SeparatorAfterPrefix", "0x_1", kRejected},
+        ReadCase{"TwoSeparators", "1__0", kRejected}, ReadCase{"SeparatorBeforeSuffix", "1_u", kRejected},
+        ReadCase{"SuffixOnly", "u", kRejected}, ReadCase{"MixedCaseLL", "5lL", kRejected},
+        ReadCase{"TwoUnsigned", "5uu", kRejected}, ReadCase{"ThreeLongs", "5lll", kRejected},
+        ReadCase{"SpaceInside", "1 000", kRejected},
+        // A lone 0xA0 is no UTF-8 (it is 1251's no-break space).
+        ReadCase{"BareByteA0Around",
+                 "\xA0"
+                 "5",
+                 kRejected},
+        ReadCase{"NoBreakSpaceInside",
+                 "1"
+                 "\xC2\xA0"
+                 "000",
+                 kRejected},
+        ReadCase{"ZeroWidthSpaceInside",
+                 "0x"
+                 "\xE2\x80\x8B"
+                 "1F",
+                 kRejected},
+        ReadCase{"CutNoBreakSpace", "5\xC2", kRejected},
+        // Digits of other scripts are no digits of a literal.
+        ReadCase{"FullWidthDigits", "\xEF\xBC\x94\xEF\xBC\x92", kRejected},
+        ReadCase{"FullWidthDigitAfterAscii", "4\xEF\xBC\x92", kRejected}, ReadCase{"CyrillicZe", "\xD0\x97", kRejected},
+        ReadCase{"CyrillicO", "0x1\xD0\x9E", kRejected}, ReadCase{"ArabicIndicDigit", "\xD9\xA3", kRejected},
+        // Octal refuses the digits 8 and 9.
+        ReadCase{"OctalEight", "08", kRejected}, ReadCase{"OctalNineLater", "0759", kRejected},
+        ReadCase{"OctalPrefixEight", "0o8", kRejected}, ReadCase{"OctalPrefixOnly", "0o", kRejected},
+        ReadCase{"OctalPrefixSeparator", "0o_7", kRejected},
+        ReadCase{"OctalTooLarge", "02000000000000000000000", kRejected}, ReadCase{"ZeroSeparatorLast", "0_", kRejected},
+        ReadCase{"NulInside",
+                 std::string("5\0"
+                             "1",
+                             3),
+                 kRejected},
+        ReadCase{"SuffixThenDigit", "5u1", kRejected}),
     [](const testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.name); });
 
 TEST(ReadCodeLiteralTest, ReadsBackEveryCopiedLiteral) {
@@ -160,6 +204,7 @@ TEST_P(PasteIntoRowTest, StoresTheLiteralCutToTheWidth) {
 INSTANTIATE_TEST_SUITE_P(Widths, PasteIntoRowTest,
                          testing::Values(PasteCase{"Width2", 2, "0b11", 3}, PasteCase{"Width2Cut", 2, "7", 3},
                                          PasteCase{"Width8", 8, "0x1F", 31}, PasteCase{"Width8Cut", 8, "300", 44},
+                                         PasteCase{"Width8OctalCut", 8, "0755", 0755 & 0xFF},
                                          PasteCase{"Width12Cut", 12, "0xF001", 0x001},
                                          PasteCase{"Width16", 16, "0xFFFF", 0xFFFF},
                                          PasteCase{"Width63Cut", 63, "0xFFFF_FFFF_FFFF_FFFF", kAllOnes >> 1},
@@ -171,7 +216,7 @@ TEST(PasteIntoRowTest, ARejectedTextChangesNothing) {
     bank.values[2] = 77;
     const RegisterBank before = bank;
     FakeControlText texts;
-    for (const char* text : {"", "0x", "12a", "-5", "18446744073709551616"}) {
+    for (const char* text : {"", "0x", "12a", "-5", "18446744073709551616", "08"}) {
         EXPECT_FALSE(PasteIntoRow(bank, texts, 2, text)) << text;
     }
     EXPECT_FALSE(PasteIntoRow(bank, texts, 5, "1"));
