@@ -10,8 +10,6 @@
 
 namespace {
 
-// The system's help viewer carries the classic hand pointer as cursor 106.
-constexpr WORD kHandCursorId = 106;
 // IDC_HAND, in its wide form.
 constexpr WORD kSystemHandCursorId = 32649;
 
@@ -71,7 +69,7 @@ CHyperLink::CHyperLink()
 
 CHyperLink::~CHyperLink() {
     m_fontUnderlined.DeleteObject();
-    if (m_handCursor) ::DestroyCursor(m_handCursor);
+    // The hand is the system's shared cursor: not ours to destroy.
 }
 
 void CHyperLink::SetLinkTarget(const char* target) {
@@ -160,25 +158,13 @@ void CHyperLink::FitToText() {
     SetWindowPos(nullptr, window.left, window.top, window.Width(), window.Height(), SWP_NOZORDER);
 }
 
-// The help viewer's hand first; Wine's viewer has none, and current Windows may ship no viewer at
-// all, so the system's own hand is copied where it gives none.
+// The system's own hand, shared and loaded by the system for its cursor size: a fixed image of
+// another file (the help viewer's cursor) or a private copy stays at the size it was drawn for,
+// and under Wine a copy is no longer the system cursor, so the display shows it as a bitmap (at
+// 192 DPI a 64-pixel hand beside the desktop's small arrow).
 void CHyperLink::LoadHandCursor() {
     if (m_handCursor) return;
-    wchar_t folder[MAX_PATH] = {};
-    const UINT length = ::GetWindowsDirectoryW(folder, MAX_PATH);
-    if (length > 0 && length < MAX_PATH) {
-        const std::wstring path = std::wstring(folder, length) + L"\\winhlp32.exe";
-        if (HMODULE module = ::LoadLibraryW(path.c_str())) {
-            if (HCURSOR cursor = ::LoadCursorW(module, MAKEINTRESOURCEW(kHandCursorId))) {
-                m_handCursor = static_cast<HCURSOR>(::CopyIcon(cursor));
-            }
-            ::FreeLibrary(module);
-        }
-    }
-    if (m_handCursor) return;
-    if (HCURSOR hand = ::LoadCursorW(nullptr, MAKEINTRESOURCEW(kSystemHandCursorId))) {
-        m_handCursor = static_cast<HCURSOR>(::CopyIcon(hand));
-    }
+    m_handCursor = ::LoadCursorW(nullptr, MAKEINTRESOURCEW(kSystemHandCursorId));
 }
 
 HBRUSH CHyperLink::CtlColor(CDC* pDC, UINT) {

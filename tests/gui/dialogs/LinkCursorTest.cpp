@@ -1,5 +1,6 @@
-// The pointer over a link is a hand: the system help viewer's where it has one, else the system's
-// own IDC_HAND. The link shows a private copy, so the pointer is compared by its image.
+// The pointer over a link is the system's own hand, IDC_HAND, as the system loads it for its cursor
+// size: compared by its image, by the handle the system gives every caller of the shared cursor,
+// and by its size.
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -59,17 +60,9 @@ HCURSOR CurrentCursor() {
     return ::GetCursorInfo(&info) ? info.hCursor : nullptr;
 }
 
-// The hand the link should show: the help viewer's cursor 106 when the system has it.
+// The hand the link should show: the system's IDC_HAND.
 std::vector<DWORD> ExpectedHand() {
-    wchar_t folder[MAX_PATH] = {};
-    ::GetWindowsDirectoryW(folder, MAX_PATH);
-    std::vector<DWORD> picture;
-    if (HMODULE viewer = ::LoadLibraryW((std::wstring(folder) + L"\\winhlp32.exe").c_str())) {
-        picture = Picture(::LoadCursorW(viewer, MAKEINTRESOURCEW(106)));
-        ::FreeLibrary(viewer);
-    }
-    if (picture.empty()) picture = Picture(::LoadCursorW(nullptr, MAKEINTRESOURCEW(32649)));  // IDC_HAND
-    return picture;
+    return Picture(::LoadCursorW(nullptr, MAKEINTRESOURCEW(32649)));
 }
 
 TEST(HyperLinkCursor, PointerOverTheLinkIsTheHand) {
@@ -96,6 +89,67 @@ TEST(HyperLinkCursor, PointerOverTheLinkIsTheHand) {
         ASSERT_TRUE(guitest::MoveCursor(over));
         EXPECT_TRUE(guitest::WaitWithPointerAt(over, [&] { return Picture(CurrentCursor()) == hand; }))
             << "the pointer over the link is not the hand";
+        ASSERT_TRUE(guitest::MoveCursor(Elsewhere()));
+    });
+}
+
+// The width and height of a cursor's image: its colour bitmap, or half its mask where it has none
+// (a monochrome cursor's mask holds the AND and the XOR image one above the other).
+SIZE ImageSize(HCURSOR cursor) {
+    ICONINFO info = {};
+    if (!cursor || !::GetIconInfo(cursor, &info)) return SIZE{0, 0};
+    BITMAP bitmap = {};
+    SIZE size{0, 0};
+    if (info.hbmColor && ::GetObjectW(info.hbmColor, sizeof bitmap, &bitmap)) {
+        size = SIZE{bitmap.bmWidth, bitmap.bmHeight};
+    } else if (info.hbmMask && ::GetObjectW(info.hbmMask, sizeof bitmap, &bitmap)) {
+        size = SIZE{bitmap.bmWidth, bitmap.bmHeight / 2};
+    }
+    if (info.hbmMask) ::DeleteObject(info.hbmMask);
+    if (info.hbmColor) ::DeleteObject(info.hbmColor);
+    return size;
+}
+
+int ScreenDpi() {
+    HDC screen = ::GetDC(nullptr);
+    const int dpi = ::GetDeviceCaps(screen, LOGPIXELSY);
+    ::ReleaseDC(nullptr, screen);
+    return dpi;
+}
+
+// At every scaling (the test command runs this at 96, 144 and 192 DPI) the hand over the link is
+// the system's own IDC_HAND at the system's cursor size, as the arrow beside it is. The shared
+// cursor itself, not a copy: under Wine the display shows the system's cursors in the desktop's
+// own cursor size and anything else as a bitmap of the size it has.
+TEST(HyperLinkCursor, TheHandHasTheSystemsCursorSize) {
+    SCOPED_TRACE(testing::Message() << "at " << ScreenDpi() << " DPI");
+    const SIZE system{::GetSystemMetrics(SM_CXCURSOR), ::GetSystemMetrics(SM_CYCURSOR)};
+    HCURSOR systemHand = ::LoadCursorW(nullptr, MAKEINTRESOURCEW(32649));  // IDC_HAND
+    ASSERT_TRUE(systemHand);
+    const SIZE arrow = ImageSize(::LoadCursorW(nullptr, MAKEINTRESOURCEW(32512)));  // IDC_ARROW
+    EXPECT_EQ(system.cx, arrow.cx) << "the system's own arrow";
+    EXPECT_EQ(system.cy, arrow.cy) << "the system's own arrow";
+
+    CLinkHost host;
+    RunHost(host, [&](HWND hwnd) {
+        const RECT r = ScreenRect(::GetDlgItem(hwnd, IDC_LINK_LEFT));
+        const POINT over{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+        ASSERT_TRUE(guitest::MoveCursor(over));
+        HCURSOR shown = nullptr;
+        EXPECT_TRUE(guitest::WaitWithPointerAt(over, [&] {
+            shown = CurrentCursor();
+            return shown && Picture(shown) == Picture(systemHand);
+        })) << "the pointer over the link is not the system's hand";
+        EXPECT_EQ(systemHand, shown) << "a cursor other than the system's shared hand";
+        ICONINFOEXW info = {};
+        info.cbSize = sizeof info;
+        ASSERT_TRUE(shown && ::GetIconInfoExW(shown, &info));
+        if (info.hbmMask) ::DeleteObject(info.hbmMask);
+        if (info.hbmColor) ::DeleteObject(info.hbmColor);
+        EXPECT_EQ(32649, info.wResID) << "the cursor is no system resource";
+        const SIZE size = ImageSize(shown);
+        EXPECT_EQ(system.cx, size.cx) << "the hand's width";
+        EXPECT_EQ(system.cy, size.cy) << "the hand's height";
         ASSERT_TRUE(guitest::MoveCursor(Elsewhere()));
     });
 }
