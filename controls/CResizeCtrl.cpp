@@ -189,7 +189,7 @@ void CResizeCtrl::RestoreGeometry(const char* section, const std::wstring& setti
         int64_t top = int64_t{place.top} + border.top;
         int64_t right = int64_t{place.right} + border.right;
         int64_t bottom = int64_t{place.bottom} + border.bottom;
-        if (rescaled) KeepScaledPlace(left, top, right, bottom);
+        KeepOnWorkArea(rescaled, left, top, right, bottom);
         MoveWindow(m_window, clamped(left), clamped(top), clamped(right - left), clamped(bottom - top), TRUE);
     } else {
         CWnd window;
@@ -204,17 +204,33 @@ void CResizeCtrl::ScaleRestoredSize(int fromDpi, int toDpi) {
     m_restoreToDpi = toDpi;
 }
 
-// A size carried over from another scaling is no smaller than the minimum, and the window stays
-// where it was on its monitor as far as the monitor's work area holds it: a larger window moves
-// left or up just enough to fit.
-void CResizeCtrl::KeepScaledPlace(int64_t& left, int64_t& top, int64_t& right, int64_t& bottom) const {
-    if (m_minTrackWidth > 0 && right - left < m_minTrackWidth) right = left + m_minTrackWidth;
-    if (m_minTrackHeight > 0 && bottom - top < m_minTrackHeight) bottom = top + m_minTrackHeight;
-    const POINT corner{static_cast<LONG>(left), static_cast<LONG>(top)};
+// A size carried over from another scaling is no smaller than the minimum. Scaled or not, a size
+// larger than the work area of the place's monitor (the screen is smaller than the one it was
+// stored on, or the scaling grew it) is cut to that work area, the minimum still holding: the
+// window has no maximise box, and its size grip must stay in reach. A window so scaled or cut
+// stays where it was as far as the work area holds it, moving left or up just enough to fit; any
+// other place is used as stored, partly off the screen or not.
+void CResizeCtrl::KeepOnWorkArea(bool rescaled, int64_t& left, int64_t& top, int64_t& right, int64_t& bottom) const {
+    if (rescaled && m_minTrackWidth > 0 && right - left < m_minTrackWidth) right = left + m_minTrackWidth;
+    if (rescaled && m_minTrackHeight > 0 && bottom - top < m_minTrackHeight) bottom = top + m_minTrackHeight;
+    const auto clamped = [](int64_t v) {
+        return static_cast<LONG>(v < INT32_MIN ? INT32_MIN : v > INT32_MAX ? INT32_MAX : v);
+    };
+    const RECT place{clamped(left), clamped(top), clamped(right), clamped(bottom)};
     MONITORINFO monitor{};
     monitor.cbSize = sizeof monitor;
-    if (!GetMonitorInfoW(MonitorFromPoint(corner, MONITOR_DEFAULTTONEAREST), &monitor)) return;
+    if (!GetMonitorInfoW(MonitorFromRect(&place, MONITOR_DEFAULTTONEAREST), &monitor)) return;
     const RECT& work = monitor.rcWork;
+    bool cut = false;
+    if (right - left > work.right - work.left) {
+        right = left + std::max<int64_t>(work.right - work.left, m_minTrackWidth);
+        cut = true;
+    }
+    if (bottom - top > work.bottom - work.top) {
+        bottom = top + std::max<int64_t>(work.bottom - work.top, m_minTrackHeight);
+        cut = true;
+    }
+    if (!rescaled && !cut) return;
     const int64_t dx = std::max<int64_t>(std::min<int64_t>(work.right - right, 0), work.left - left);
     const int64_t dy = std::max<int64_t>(std::min<int64_t>(work.bottom - bottom, 0), work.top - top);
     left += dx;

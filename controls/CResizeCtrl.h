@@ -38,7 +38,8 @@ public:
     void RestoreGeometry(const char* section, const std::wstring& settingsPath);
     // The next RestoreGeometry reads a place stored at display scaling `fromDpi` for a window now
     // at `toDpi`: the stored size is scaled by the ratio (the minimum size still holding) and the
-    // window kept on the work area of its monitor.
+    // window kept on the work area of its monitor. Scaled or not, a restored size is at most
+    // that work area (the minimum still holding).
     void ScaleRestoredSize(int fromDpi, int toDpi);
     void SaveGeometry(const char* section, const std::wstring& settingsPath);
 
@@ -52,7 +53,7 @@ private:
     void SetSizingBorder(BOOL on);
     void UpdateGripRect();
     RECT AddedBorder() const;
-    void KeepScaledPlace(int64_t& left, int64_t& top, int64_t& right, int64_t& bottom) const;
+    void KeepOnWorkArea(bool rescaled, int64_t& left, int64_t& top, int64_t& right, int64_t& bottom) const;
 
     BOOL m_makeSizeable;
     BOOL m_hadSizingBorder;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 #include "LayoutCheck.h"
 #include "gui/support/Program.h"
@@ -130,6 +131,62 @@ TEST(ScaledPlace, MinimumSizeAndTheMonitorStillHold) {
         EXPECT_EQ(work.right, window.right);
         EXPECT_EQ(work.bottom, window.bottom);
         EXPECT_NEAR(scaled.cx, SizeOf(guitest::WithoutSizingBorder(program.Window(), window)).cx, 1);
+    }
+}
+
+// A stored size larger than the work area once scaled (or, stored at this scaling, larger than it
+// already, as from a larger screen) is cut to the work area and the window opens inside it, its
+// size grip in reach: at 192 DPI on this 1600x1200 screen, 900x700 stored at 96 DPI would be
+// 1800x1400. A stored size that fits keeps its size and place.
+TEST(ScaledPlace, SizeLargerThanTheWorkAreaOpensInsideIt) {
+    const int now = scaling::ScreenDpi();
+    const RECT work = WorkArea();
+    const SIZE area = SizeOf(work);
+    struct Stored {
+        const char* what;
+        int dpi;  // 0: no key, stored at 96
+        int x, y, width, height;
+    };
+    const auto largerOnceScaled = [&](int then, int extra) {
+        return SIZE{(area.cx + extra) * then / now, (area.cy + extra) * then / now};
+    };
+    std::vector<Stored> rows = {{"900x700 at 96 DPI", 96, 40, 30, 900, 700}};
+    for (int then : {96, 144, 192}) {
+        const SIZE size = largerOnceScaled(then, scaling::Scaled(200));
+        rows.push_back(
+            Stored{"larger than the work area", then, 40, 30, static_cast<int>(size.cx), static_cast<int>(size.cy)});
+        const SIZE wider = largerOnceScaled(then, scaling::Scaled(60));
+        rows.push_back(Stored{"wider, near the bottom right", then, work.right - 100, work.bottom - 100,
+                              static_cast<int>(wider.cx), area.cy / 2 * then / now});
+    }
+    rows.push_back(Stored{"larger, no key", 0, 10, 10, area.cx * 2 * 96 / now, area.cy * 2 * 96 / now});
+    for (const Stored& stored : rows) {
+        const int fileDpi = stored.dpi ? stored.dpi : 96;
+        SCOPED_TRACE(testing::Message() << stored.what << ": " << stored.width << "x" << stored.height << " at ("
+                                        << stored.x << ", " << stored.y << ") stored at " << fileDpi
+                                        << " DPI, started at " << now);
+        Program program;
+        ASSERT_TRUE(program.WriteSettings(Place(stored.x, stored.y, stored.width, stored.height, stored.dpi)));
+        ASSERT_TRUE(program.Start());
+        const RECT window = program.WindowRect();
+        const RECT own = guitest::WithoutSizingBorder(program.Window(), window);
+        const SIZE scaled{stored.width * now / fileDpi, stored.height * now / fileDpi};
+        const SIZE framed = SizeOf(guitest::WithSizingBorder(program.Window(), RECT{0, 0, scaled.cx, scaled.cy}));
+        if (framed.cx <= area.cx && framed.cy <= area.cy && fileDpi == now) {
+            EXPECT_EQ(stored.x, own.left) << "a size that fits keeps its place";
+            EXPECT_EQ(stored.y, own.top) << "a size that fits keeps its place";
+        } else {
+            EXPECT_GE(window.left, work.left);
+            EXPECT_GE(window.top, work.top);
+            EXPECT_LE(window.right, work.right);
+            EXPECT_LE(window.bottom, work.bottom);
+        }
+        EXPECT_NEAR(std::min(framed.cx, area.cx), SizeOf(window).cx, 1);
+        EXPECT_NEAR(std::min(framed.cy, area.cy), SizeOf(window).cy, 1);
+        // The grip, in the client area's bottom right corner, is on the screen.
+        const RECT client = program.ClientRectOnScreen();
+        EXPECT_LE(client.right, work.right);
+        EXPECT_LE(client.bottom, work.bottom);
     }
 }
 
