@@ -51,6 +51,12 @@ BOOL CALLBACK CollectWorkArea(HMONITOR monitor, HDC, LPRECT, LPARAM areas) {
     return TRUE;
 }
 
+bool IsSingleLineEdit(HWND control) {
+    wchar_t name[8] = {};
+    return GetClassNameW(control, name, 8) == 4 && lstrcmpiW(name, L"Edit") == 0 &&
+           (GetWindowLongW(control, GWL_STYLE) & ES_MULTILINE) == 0;
+}
+
 bool TouchesAnyWorkArea(const RECT& place) {
     std::vector<ScreenRect> areas;
     EnumDisplayMonitors(nullptr, nullptr, CollectWorkArea, reinterpret_cast<LPARAM>(&areas));
@@ -145,7 +151,7 @@ void CResizeCtrl::AddControl(HWND control, int left, int top, int width, int hei
     // Summed wide: shares far below zero must not overflow (they are refused by nothing else).
     if (static_cast<long long>(left) + width > m_base || static_cast<long long>(top) + height > m_base) return;
     if (!IsWindow(control)) return;
-    m_items->Add(CRPItemState{control, 0, 0, 0, 0, left, top, width, height});
+    m_items->Add(CRPItemState{control, {0, 0, 0, 0, left, top, width, height}, IsSingleLineEdit(control)});
 }
 
 void CResizeCtrl::ShowGrip() {
@@ -394,6 +400,7 @@ void CResizeCtrl::LayoutControls(int width, int height) {
     // Only a pass that puts a control into the area just gained asks for that area's repaint; the
     // ordinary small steps, whose strip holds no control, cost nothing more.
     bool movedIntoGainedArea = false;
+    std::vector<HWND> resizedEdits;
     HDWP batch = BeginDeferWindowPos(0);
     for (int i = 0; i < static_cast<int>(m_items->GetSize()); ++i) {
         CRPItemState& entry = m_items->ElementAt(i);
@@ -401,18 +408,41 @@ void CResizeCtrl::LayoutControls(int width, int height) {
         if (!GetWindowRect(entry.control, &rect)) continue;  // a control destroyed meanwhile
         MapWindowPoints(nullptr, m_window, reinterpret_cast<POINT*>(&rect), 2);
         ResizeItemPlace place{rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top};
+        const int oldWidth = place.w;
         if (!LayoutItem(entry.layout, place, dx, dy, m_base)) continue;
+        if (entry.singleLineEdit && place.w != oldWidth) resizedEdits.push_back(entry.control);
         if (place.x + place.w > m_lastWidth || place.y + place.h > m_lastHeight) movedIntoGainedArea = true;
         if (batch) {
             batch = DeferWindowPos(batch, entry.control, nullptr, place.x, place.y, place.w, place.h, SWP_NOZORDER);
         }
     }
     if (batch) EndDeferWindowPos(batch);
+    // Once every control has its new size; a pass that changed no edit box's width asks nothing.
+    for (HWND edit : resizedEdits) ShowEditAfresh(edit);
     if (movedIntoGainedArea) RedrawGainedArea(width, height);
 
     m_lastWidth = width;
     m_lastHeight = height;
     m_inLayout = FALSE;
+}
+
+// A single-line edit answers with the index of its first visible character; only a box scrolled
+// sideways costs more than that one question. Its text is then shown from the start again: all of
+// it, placed as the box's alignment says, where it fits now, else the part a fresh write shows.
+// The box with the focus keeps its selection and the caret in view; for any other the selection
+// goes back to where a fresh write puts it.
+void CResizeCtrl::ShowEditAfresh(HWND edit) {
+    if (SendMessageW(edit, EM_GETFIRSTVISIBLELINE, 0, 0) == 0) return;
+    const bool focused = GetFocus() == edit;
+    DWORD start = 0;
+    DWORD end = 0;
+    if (focused) SendMessageW(edit, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+    SendMessageW(edit, EM_SETSEL, 0, 0);
+    SendMessageW(edit, EM_SCROLLCARET, 0, 0);
+    if (focused) {
+        SendMessageW(edit, EM_SETSEL, start, end);
+        SendMessageW(edit, EM_SCROLLCARET, 0, 0);
+    }
 }
 
 // The area a window gains is invalidated before its WM_SIZE, together with the children that lie

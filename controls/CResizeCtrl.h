@@ -12,10 +12,12 @@
 #include "framework/Win32.h"
 
 // One registered control: its window, then its remainders and shares (in 1/base pixels and
-// 1/base of a size change), the part a layout pass computes with.
+// 1/base of a size change), the part a layout pass computes with; then whether it is a
+// single-line edit box, which a pass shows afresh when its width changed (ShowEditAfresh).
 struct CRPItemState {
     HWND control;
     ResizeItemLayout layout;
+    bool singleLineEdit;
 };
 
 // Entries in registration order, which is also the order of a layout pass.
@@ -48,6 +50,9 @@ private:
     static void Unbound(void* owner);
     bool ProcessMessage(WNDPROC oldProc, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
     void LayoutControls(int width, int height);
+    // An edit box keeps the sideways scroll it had at its old width: scrolled, it is shown from
+    // its first character again, as a fresh write shows it.
+    static void ShowEditAfresh(HWND edit);
     // Repaints, children included, the part of the client area that lies beyond the last size.
     void RedrawGainedArea(int width, int height);
     void SetSizingBorder(BOOL on);
