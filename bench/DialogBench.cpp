@@ -79,10 +79,13 @@ HWND OpenDialogOf(HWND main) {
 void PostOpening(HWND main, const DialogRow& row) {
     switch (row.opening) {
     case Opening::Command:
-        PostMessageW(main, WM_COMMAND, MAKEWPARAM(row.id, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(main, row.id)));
+        PostMessageW(main, WM_COMMAND, MAKEWPARAM(row.id, BN_CLICKED),
+                     reinterpret_cast<LPARAM>(GetDlgItem(main, row.id)));
         break;
     case Opening::SysCommand: PostMessageW(main, WM_SYSCOMMAND, static_cast<WPARAM>(row.id), 0); break;
-    case Opening::EditClick: PostMessageW(GetDlgItem(main, row.id), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(4, 4)); break;
+    case Opening::EditClick:
+        PostMessageW(GetDlgItem(main, row.id), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(4, 4));
+        break;
     }
 }
 
@@ -121,7 +124,8 @@ void Measure(Subject& subject, int row, int count) {
         }
         PaintPending(dialog);
         const double t1 = bench::Now();
-        RedrawWindow(dialog, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+        RedrawWindow(dialog, nullptr, nullptr,
+                     RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
         const double t2 = bench::Now();
         if (!Close(main, dialog)) {
             times.failure = "the dialog did not close";
@@ -185,7 +189,8 @@ void PrintRow(const std::vector<Subject>& subjects, int row, const char* what, F
 int wmain(int argc, wchar_t** argv) {
     const int steps = std::max(argc > 1 ? _wtoi(argv[1]) : 40, 1);
     std::vector<Subject> subjects;
-    subjects.push_back({"trelvik.exe", argc > 2 ? argv[2] : bench::BuildFolder() + L"\\app\\trelvik.exe", false, {}, {}});
+    subjects.push_back(
+        {"trelvik.exe", argc > 2 ? argv[2] : bench::BuildFolder() + L"\\app\\trelvik.exe", false, {}, {}});
     subjects.push_back({"minimum (m)", bench::OwnFolder() + L"\\bench_dialog_minimum.exe", true, {}, {}});
     subjects.push_back({"floor (a)", bench::OwnFolder() + L"\\bench_dialog_floor.exe", false, {}, {}});
     if (argc > 3) subjects.push_back({"other", argv[3], false, {}, {}});

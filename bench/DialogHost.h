@@ -33,7 +33,8 @@ inline INT_PTR CALLBACK MainWindow(HWND dialog, UINT message, WPARAM wParam, LPA
     case WM_INITDIALOG:
         for (const DialogRow& row : kDialogRows) {
             if (row.opening != Opening::EditClick) continue;
-            SetWindowSubclass(GetDlgItem(dialog, row.id), EditClick, kEditSubclassId, reinterpret_cast<DWORD_PTR>(&row));
+            SetWindowSubclass(GetDlgItem(dialog, row.id), EditClick, kEditSubclassId,
+                              reinterpret_cast<DWORD_PTR>(&row));
         }
         return TRUE;
     case WM_COMMAND:

@@ -88,8 +88,9 @@ void OpenBitEditor(HWND dialog) {
     POINT origin{0, 0};
     ClientToScreen(dialog, &origin);
     const RECT cancel = RectIn(dialog, GetDlgItem(dialog, IDCANCEL));
-    const LONG right = unused > 0 ? origin.x + std::max(cancel.right, bit0Label.right) + (bit0Label.right - bit0Label.left)
-                                  : window.right;
+    const LONG right = unused > 0
+                           ? origin.x + std::max(cancel.right, bit0Label.right) + (bit0Label.right - bit0Label.left)
+                           : window.right;
     const int width = right - window.left;
     const int height = window.bottom - window.top;
     SetWindowPos(dialog, nullptr, (owner.left + owner.right - width) / 2, (owner.top + owner.bottom - height) / 2,
@@ -132,8 +133,8 @@ int RowWidth(int row) {
         std::wstring settings(self, GetModuleFileNameW(nullptr, self, MAX_PATH));
         settings.replace(settings.rfind(L'.'), std::wstring::npos, L".ini");
         for (int r = 0; r < kRowCount; ++r) {
-            const int w = static_cast<int>(GetPrivateProfileIntW(L"Main", (L"B" + std::to_wstring(r)).c_str(), 8,
-                                                                 settings.c_str()));
+            const int w = static_cast<int>(
+                GetPrivateProfileIntW(L"Main", (L"B" + std::to_wstring(r)).c_str(), 8, settings.c_str()));
             widths[r] = w >= 2 && w <= 64 ? w : 8;
         }
     }
