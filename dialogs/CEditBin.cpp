@@ -28,9 +28,14 @@ ON_BN_CLICKED(IDC_EDIT_BIN_SET_ALL, &CEditBin::OnSetAll)
 ON_BN_CLICKED(IDC_EDIT_BIN_CLEAR_ALL, &CEditBin::OnClearAll)
 ON_WM_HELPINFO()
 ON_MESSAGE(WM_CTLCOLORSTATIC, &CEditBin::OnCtlColorStatic)
+ON_CONTROL_RANGE(BN_SETFOCUS, IDC_BIT_CHECK_63, IDC_BIT_CHECK_0, &CEditBin::OnBitFocus)
+ON_CONTROL_RANGE(BN_KILLFOCUS, IDC_BIT_CHECK_63, IDC_BIT_CHECK_0, &CEditBin::OnBitKillFocus)
 END_MESSAGE_MAP()
 
-CEditBin::CEditBin() : CDialog(IDD_EDIT_BIN) {}
+// No window of the editor translates messages.
+CEditBin::CEditBin() : CDialog(IDD_EDIT_BIN) {
+    m_translateMessages = false;
+}
 
 // The groups of the bytes the width does not use are hidden and the ones in use slide into
 // their places, so the rightmost box is always bit 0. Every box, hidden or greyed, still gets
@@ -38,6 +43,11 @@ CEditBin::CEditBin() : CDialog(IDD_EDIT_BIN) {}
 BOOL CEditBin::OnInitDialog() {
     CDialog::OnInitDialog();
     FitControlsToTexts(m_hWnd);
+
+    for (int p = 0; p < kBitCount; ++p) {
+        m_labels[p] = ::GetDlgItem(m_hWnd, kBitLabelIds[p]);
+        m_checks[p] = ::GetDlgItem(m_hWnd, kBitCheckIds[p]);
+    }
 
     CString caption;
     caption.Format("Размер, бит: %d", m_width);
@@ -53,8 +63,8 @@ BOOL CEditBin::OnInitDialog() {
     RECT labelRects[kBitCount];
     RECT checkRects[kBitCount];
     for (int p = 0; p < kBitCount; ++p) {
-        labelRects[p] = ClientRectOf(m_hWnd, ::GetDlgItem(m_hWnd, kBitLabelIds[p]));
-        checkRects[p] = ClientRectOf(m_hWnd, ::GetDlgItem(m_hWnd, kBitCheckIds[p]));
+        labelRects[p] = ClientRectOf(m_hWnd, m_labels[p]);
+        checkRects[p] = ClientRectOf(m_hWnd, m_checks[p]);
     }
     const int aboveWidth = kBitCount - m_width;
     const bool twoRows = groupsInUse > kGroupsPerRow && OneRowWidth(unusedPositions, labelRects) > WorkAreaWidth();
@@ -62,29 +72,24 @@ BOOL CEditBin::OnInitDialog() {
         LayOutInTwoRows(unusedPositions, labelRects, checkRects);
     } else if (aboveWidth > 0 && unusedPositions > 0) {
         for (int p = unusedPositions; p < kBitCount; ++p) {
-            MoveTo(::GetDlgItem(m_hWnd, kBitLabelIds[p]), labelRects[p - unusedPositions]);
-            MoveTo(::GetDlgItem(m_hWnd, kBitCheckIds[p]), checkRects[p - unusedPositions]);
+            MoveTo(m_labels[p], labelRects[p - unusedPositions]);
+            MoveTo(m_checks[p], checkRects[p - unusedPositions]);
         }
         NarrowToBitZero();
     }
-    if (aboveWidth > 0) {
-        for (int p = 0; p < aboveWidth; ++p) {
-            ::ShowWindow(::GetDlgItem(m_hWnd, kBitLabelIds[p]), SW_HIDE);
-            ::ShowWindow(::GetDlgItem(m_hWnd, kBitCheckIds[p]), SW_HIDE);
-        }
+    for (int p = 0; p < unusedPositions; ++p) {
+        ::ShowWindow(m_labels[p], SW_HIDE);
+        ::ShowWindow(m_checks[p], SW_HIDE);
+    }
+    for (int p = unusedPositions; p < aboveWidth; ++p) {
+        ::EnableWindow(m_labels[p], FALSE);
+        ::EnableWindow(m_checks[p], FALSE);
     }
     if (aboveWidth > 0 || twoRows) CenterWindow();
-    for (int p = unusedPositions; p < aboveWidth; ++p) {
-        for (const int id : {kBitLabelIds[p], kBitCheckIds[p]}) {
-            HWND control = ::GetDlgItem(m_hWnd, id);
-            ::EnableWindow(control, FALSE);
-            ::ShowWindow(control, SW_SHOW);
-        }
-    }
 
     for (int p = 0; p < kBitCount; ++p) {
         const bool set = (m_value >> (kBitCount - 1 - p)) & 1;
-        ::CheckDlgButton(m_hWnd, kBitCheckIds[p], set ? BST_CHECKED : BST_UNCHECKED);
+        ::SendMessageW(m_checks[p], BM_SETCHECK, set ? BST_CHECKED : BST_UNCHECKED, 0);
     }
     ShowFocusOnLabels();
     return TRUE;
@@ -117,7 +122,7 @@ int CEditBin::WorkAreaWidth() const {
 void CEditBin::NarrowToBitZero() {
     RECT cancel, bit0Label, window;
     ::GetWindowRect(::GetDlgItem(m_hWnd, IDCANCEL), &cancel);
-    ::GetWindowRect(::GetDlgItem(m_hWnd, kBitLabelIds[kBitCount - 1]), &bit0Label);
+    ::GetWindowRect(m_labels[kBitCount - 1], &bit0Label);
     GetWindowRect(&window);
     const LONG right = std::max(cancel.right, bit0Label.right) + (bit0Label.right - bit0Label.left);
     MoveWindow(window.left, window.top, right - window.left, window.bottom - window.top);
@@ -140,8 +145,8 @@ void CEditBin::LayOutInTwoRows(int unusedPositions, const RECT (&labelRects)[kBi
             OffsetRect(&label, 0, rowStep);
             OffsetRect(&check, 0, rowStep);
         }
-        MoveTo(::GetDlgItem(m_hWnd, kBitLabelIds[p]), label);
-        MoveTo(::GetDlgItem(m_hWnd, kBitCheckIds[p]), check);
+        MoveTo(m_labels[p], label);
+        MoveTo(m_checks[p], check);
     }
     for (const int id : {IDC_EDIT_BIN_SAVE, IDCANCEL, IDC_EDIT_BIN_SET_ALL, IDC_EDIT_BIN_CLEAR_ALL}) {
         HWND button = ::GetDlgItem(m_hWnd, id);
@@ -162,7 +167,8 @@ void CEditBin::OnOK() {
 void CEditBin::OnSave() {
     m_value = 0;
     for (int p = 0; p < kBitCount; ++p) {
-        if (::IsDlgButtonChecked(m_hWnd, kBitCheckIds[p]) == BST_CHECKED) m_value |= uint64_t{1} << (kBitCount - 1 - p);
+        if (::SendMessageW(m_checks[p], BM_GETCHECK, 0, 0) == BST_CHECKED)
+            m_value |= uint64_t{1} << (kBitCount - 1 - p);
     }
     EndDialog(IDOK);
 }
@@ -176,7 +182,7 @@ void CEditBin::OnClearAll() {
 }
 
 void CEditBin::CheckBitsInWidth(UINT state) {
-    for (int p = kBitCount - m_width; p < kBitCount; ++p) ::CheckDlgButton(m_hWnd, kBitCheckIds[p], state);
+    for (int p = kBitCount - m_width; p < kBitCount; ++p) ::SendMessageW(m_checks[p], BM_SETCHECK, state, 0);
 }
 
 // Handled and dropped, so that F1 here does not reach the main window's help.

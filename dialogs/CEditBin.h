@@ -76,4 +76,14 @@ private:
     void LayOutInTwoRows(int unusedPositions, const RECT (&labelRects)[kBitCount], const RECT (&checkRects)[kBitCount]);
     // The label of the check box with the focus shows it (CEditBinFocus.cpp).
     void ShowFocusOnLabels();
+    void OnBitFocus(UINT id);
+    void OnBitKillFocus(UINT id);
+    void FocusMoved(UINT id, bool gained);
+
+    // Looking a control up by its ID is a round trip to the window server under Wine; the dialog
+    // paints 128 controls, so each is looked up once when it opens. By position, as the IDs.
+    HWND m_labels[kBitCount] = {};
+    HWND m_checks[kBitCount] = {};
+    // The label drawn in the selection colours, kept by the boxes' focus changes.
+    HWND m_focusedLabel = nullptr;
 };

@@ -18,7 +18,10 @@ ON_BN_CLICKED(IDC_INPUT_INT_SAVE, &CInputInt::OnSave)
 ON_WM_HELPINFO()
 END_MESSAGE_MAP()
 
-CInputInt::CInputInt() : CDialog(IDD_INPUT_INT) {}
+// No window of the dialog translates messages.
+CInputInt::CInputInt() : CDialog(IDD_INPUT_INT) {
+    m_translateMessages = false;
+}
 
 // The edit is the first tab stop: the system focuses it with the width selected, so typing
 // replaces it.

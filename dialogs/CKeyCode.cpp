@@ -18,7 +18,10 @@ BEGIN_MESSAGE_MAP(CKeyCode, CDialog)
 ON_WM_HELPINFO()
 END_MESSAGE_MAP()
 
-CKeyCode::CKeyCode() : CDialog(IDD_KEYCODE) {}
+// No window of the dialog translates messages.
+CKeyCode::CKeyCode() : CDialog(IDD_KEYCODE) {
+    m_translateMessages = false;
+}
 
 void CKeyCode::DoDataExchange(CDataExchange* pDX) {
     DDX_Control(pDX, IDC_KEYCODE_LIST, m_list);

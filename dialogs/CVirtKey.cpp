@@ -20,7 +20,10 @@ ON_BN_CLICKED(IDC_KEYPAD_OK, &CVirtKey::OnKeypadOk)
 ON_WM_HELPINFO()
 END_MESSAGE_MAP()
 
-CVirtKey::CVirtKey() : CDialog(IDD_VIRTKEY) {}
+// No window of the dialog translates messages.
+CVirtKey::CVirtKey() : CDialog(IDD_VIRTKEY) {
+    m_translateMessages = false;
+}
 
 BOOL CVirtKey::OnInitDialog() {
     CDialog::OnInitDialog();

@@ -7,10 +7,10 @@
 
 namespace {
 
-// While any modal dialog of the layer runs, its loop's messages pass the target window's object
-// and then its parents' objects (PreTranslateMessage) before they are dispatched.
+// While a modal dialog of the layer that translates messages runs, its loop's messages pass the
+// target window's object and then its parents' objects (PreTranslateMessage) before they are
+// dispatched.
 HHOOK g_filterHook = nullptr;
-int g_modalDepth = 0;
 
 LRESULT CALLBACK MessageFilter(int code, WPARAM wParam, LPARAM lParam) noexcept {
     if (code == MSGF_DIALOGBOX) {
@@ -24,18 +24,25 @@ LRESULT CALLBACK MessageFilter(int code, WPARAM wParam, LPARAM lParam) noexcept 
     return ::CallNextHookEx(g_filterHook, code, wParam, lParam);
 }
 
-struct ModalFilterScope {
-    ModalFilterScope() {
-        if (g_modalDepth++ == 0) {
+// The filter as one modal loop wants it; the loop it interrupted gets its own back at the end.
+class ModalFilterScope {
+public:
+    explicit ModalFilterScope(bool translate) : m_outer(g_filterHook != nullptr) { Filter(translate); }
+    ~ModalFilterScope() { Filter(m_outer); }
+    ModalFilterScope(const ModalFilterScope&) = delete;
+    ModalFilterScope& operator=(const ModalFilterScope&) = delete;
+
+private:
+    static void Filter(bool on) {
+        if (on && !g_filterHook) {
             g_filterHook = ::SetWindowsHookExW(WH_MSGFILTER, MessageFilter, nullptr, ::GetCurrentThreadId());
-        }
-    }
-    ~ModalFilterScope() {
-        if (--g_modalDepth == 0 && g_filterHook) {
+        } else if (!on && g_filterHook) {
             ::UnhookWindowsHookEx(g_filterHook);
             g_filterHook = nullptr;
         }
     }
+
+    bool m_outer;
 };
 
 // Messages whose DialogProc result is the answer itself rather than "handled".
@@ -89,7 +96,7 @@ INT_PTR CDialog::DoModal() {
     if (m_hWnd) return -1;
     const HWND owner = FindOwner();
     m_centreOnOwner = !TemplatePlacesItself(AfxGetInstanceHandle(), m_templateId);
-    ModalFilterScope filter;
+    ModalFilterScope filter(m_translateMessages);
     return ::DialogBoxParamW(AfxGetInstanceHandle(), MAKEINTRESOURCEW(m_templateId), owner, &CDialog::DialogProc,
                              reinterpret_cast<LPARAM>(this));
 }

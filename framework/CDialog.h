@@ -31,6 +31,12 @@ protected:
 
     UINT m_templateId;
     CWnd* m_pParentWnd;
+    // The modal loop hands each message to PreTranslateMessage of its window and the window's
+    // parents, through a message filter hook: under Wine two window-server round trips for every
+    // message of the loop, paints included. A dialog none of whose windows translates messages
+    // runs without it (set before DoModal); the loop of its owner, disabled meanwhile, gets the
+    // filter back when it ends.
+    bool m_translateMessages = true;
 
 private:
     HWND FindOwner() const;

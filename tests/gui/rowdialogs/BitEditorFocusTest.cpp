@@ -1,6 +1,7 @@
 // The bit editor's focus, as a person sees it: the check boxes have no text, so the label above
 // the focused box is drawn in the system's selection colours while its box has the focus. Read
-// from the screen's pixels after real Tab keys.
+// from the screen's pixels after real Tab keys. The deadlines are for a busy machine; how fast
+// the editor paints is measured by bench_dialogs.
 #include <gtest/gtest.h>
 #include <string>
 
@@ -41,6 +42,20 @@ bool ShowsNoFocus(HWND label) {
     return HighlightPixels(label, &area) == 0;
 }
 
+// After a repaint of the whole editor: of all the labels shown, only the focused bit's one.
+bool OnlyLabelShowingFocus(HWND dialog, int focusedBit, std::string* wrong) {
+    for (int bit = 0; bit < 64; ++bit) {
+        HWND label = LabelOfBit(dialog, bit);
+        if (!::IsWindowVisible(label)) continue;
+        if (bit == focusedBit ? !ShowsFocus(label) : !ShowsNoFocus(label)) {
+            *wrong = "the label of bit " + std::to_string(bit) +
+                     (bit == focusedBit ? " shows no focus" : " shows the focus");
+            return false;
+        }
+    }
+    return true;
+}
+
 struct FocusCase {
     int width;
     int firstBit;  // focused first; Tab then moves to the next lower bit
@@ -73,13 +88,20 @@ TEST(BitEditorFocus, TheFocusedBitsLabelIsHighlighted) {
                     EXPECT_TRUE(ShowsNoFocus(LabelOfBit(dialog, bit - 1)));
                 }
             }
+            // The whole editor painted again (as when it is uncovered): the colours come from what
+            // the editor keeps of the focus, for every label at once.
+            const int focused = c.firstBit >= 2 ? c.firstBit - 2 : 0;
+            ::RedrawWindow(dialog, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+            std::string wrong;
+            EXPECT_TRUE(guitest::WaitUntil([&] { return OnlyLabelShowingFocus(dialog, focused, &wrong); }, 10000))
+                << wrong;
+
             const std::wstring shot = L"bit-editor-focus-" + std::to_wstring(c.width) + L".bmp";
             guitest::SaveScreenshotIfAsked(WindowRect(dialog), shot.c_str());
 
             // The focus leaves the boxes for a button: no label shows it any more.
             guitest::FocusControl(::GetDlgItem(dialog, IDCANCEL));
-            const int last = c.firstBit >= 2 ? c.firstBit - 2 : 0;
-            EXPECT_TRUE(guitest::WaitUntil([&] { return ShowsNoFocus(LabelOfBit(dialog, last)); }, 10000));
+            EXPECT_TRUE(guitest::WaitUntil([&] { return ShowsNoFocus(LabelOfBit(dialog, focused)); }, 10000));
             guitest::PressKey(VK_ESCAPE);
             EXPECT_EQ("bits 2 0", WaitForEnd(host, dialog));
         });

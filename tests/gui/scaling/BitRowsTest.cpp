@@ -2,6 +2,7 @@
 // above bits 31..0, each row's groups from the left edge (the narrowing rule per row), the buttons
 // below; one row, as the template has it, wherever one row fits.
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <string>
@@ -55,16 +56,18 @@ TEST(BitEditorRows, TwoRowsOnlyWhereOneWouldNotFit) {
         ::GetMonitorInfoW(::MonitorFromWindow(dialog, MONITOR_DEFAULTTONEAREST), &monitor);
         const int workWidth = monitor.rcWork.right - monitor.rcWork.left;
         const int oneRow = OneRowWidth(dialog, groups);
-        // Rounding of the dialog units may differ by a pixel or two right at the edge.
-        if (std::abs(oneRow - workWidth) <= 4) {
-            ::PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
-            continue;
-        }
-        const bool twoRows = oneRow > workWidth;
         const RECT bit0 = RectIn(dialog, ::GetDlgItem(dialog, kBit0Check));
         const RECT cancel = RectIn(dialog, ::GetDlgItem(dialog, kCancel));
         // The leftmost group in use, at the left edge.
         const RECT first = RectIn(dialog, ::GetDlgItem(dialog, kFirstCheckOfGroup[8 - groups]));
+        // Rounding of the dialog units may differ by a pixel or two right at the edge: there the
+        // editor may take either layout, which must then be whole and inside the work area.
+        const bool nearEdge = std::abs(oneRow - workWidth) <= 4;
+        const bool twoRows = nearEdge ? first.top != bit0.top : oneRow > workWidth;
+        if (nearEdge) {
+            std::printf("width %d: one row is %d px for a work area of %d px; the editor took %s\n", width, oneRow,
+                        workWidth, twoRows ? "two rows" : "one row");
+        }
         if (!twoRows) {
             EXPECT_EQ(first.top, bit0.top) << "one row";
         } else {
