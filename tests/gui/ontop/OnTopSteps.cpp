@@ -103,7 +103,8 @@ bool OtherProgram::OpenMenuAt(const RECT& place, POINT at) {
     const bool shown = guitest::WaitUntil([&] {
         m_menu = FindWindowOfClass(L"#32768");
         RECT onScreen = {};
-        return m_menu && ::GetWindowRect(m_menu, &onScreen) && (drawn = ColourPixels(onScreen, othertest::kMenuColour)) >= kItemsArea;
+        return m_menu && ::GetWindowRect(m_menu, &onScreen) &&
+               (drawn = ColourPixels(onScreen, othertest::kMenuColour)) >= kItemsArea;
     });
     if (!shown) ADD_FAILURE() << "the other program's menu did not show whole: " << drawn << " pixels of its colour";
     return shown;

@@ -1,12 +1,12 @@
 // Another program for the keep-on-top tests: a window of its own, normal or always on top, or a
 // popup menu, shown where the test says (see OtherWindows.h). It runs until the test ends it.
+#include <shellapi.h>
+
 #include <cwchar>
 #include <string>
 #include <vector>
 
 #include "gui/ontop/other/OtherWindows.h"
-
-#include <shellapi.h>
 
 namespace {
 
@@ -17,41 +17,38 @@ POINT g_menuAt = {};
 
 LRESULT CALLBACK WindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-        case WM_ERASEBKGND: {
-            RECT client;
-            ::GetClientRect(hwnd, &client);
-            HBRUSH brush = ::CreateSolidBrush(g_colour);
-            ::FillRect(reinterpret_cast<HDC>(wParam), &client, brush);
-            ::DeleteObject(brush);
-            return 1;
-        }
-        case WM_MEASUREITEM: {
-            auto* item = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
-            item->itemWidth = othertest::kMenuItemWidth;
-            item->itemHeight = othertest::kMenuItemHeight;
-            return TRUE;
-        }
-        case WM_DRAWITEM: {
-            const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
-            HBRUSH brush = ::CreateSolidBrush(othertest::kMenuColour);
-            ::FillRect(item->hDC, &item->rcItem, brush);
-            ::DeleteObject(brush);
-            return TRUE;
-        }
-        case kOpenMenu: {
-            // A menu opens from the foreground window, as a person's click would make it.
-            HMENU menu = ::CreatePopupMenu();
-            for (int i = 0; i < othertest::kMenuItems; ++i) ::AppendMenuW(menu, MF_OWNERDRAW, 100 + i, nullptr);
-            ::SetForegroundWindow(hwnd);
-            ::TrackPopupMenu(menu, TPM_LEFTALIGN | TPM_TOPALIGN, g_menuAt.x, g_menuAt.y, 0, hwnd, nullptr);
-            ::DestroyMenu(menu);
-            return 0;
-        }
-        case WM_DESTROY:
-            ::PostQuitMessage(0);
-            return 0;
-        default:
-            return ::DefWindowProcW(hwnd, message, wParam, lParam);
+    case WM_ERASEBKGND: {
+        RECT client;
+        ::GetClientRect(hwnd, &client);
+        HBRUSH brush = ::CreateSolidBrush(g_colour);
+        ::FillRect(reinterpret_cast<HDC>(wParam), &client, brush);
+        ::DeleteObject(brush);
+        return 1;
+    }
+    case WM_MEASUREITEM: {
+        auto* item = reinterpret_cast<MEASUREITEMSTRUCT*>(lParam);
+        item->itemWidth = othertest::kMenuItemWidth;
+        item->itemHeight = othertest::kMenuItemHeight;
+        return TRUE;
+    }
+    case WM_DRAWITEM: {
+        const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
+        HBRUSH brush = ::CreateSolidBrush(othertest::kMenuColour);
+        ::FillRect(item->hDC, &item->rcItem, brush);
+        ::DeleteObject(brush);
+        return TRUE;
+    }
+    case kOpenMenu: {
+        // A menu opens from the foreground window, as a person's click would make it.
+        HMENU menu = ::CreatePopupMenu();
+        for (int i = 0; i < othertest::kMenuItems; ++i) ::AppendMenuW(menu, MF_OWNERDRAW, 100 + i, nullptr);
+        ::SetForegroundWindow(hwnd);
+        ::TrackPopupMenu(menu, TPM_LEFTALIGN | TPM_TOPALIGN, g_menuAt.x, g_menuAt.y, 0, hwnd, nullptr);
+        ::DestroyMenu(menu);
+        return 0;
+    }
+    case WM_DESTROY: ::PostQuitMessage(0); return 0;
+    default: return ::DefWindowProcW(hwnd, message, wParam, lParam);
     }
 }
 
@@ -80,9 +77,9 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     wc.lpszClassName = L"TrelvikTestOther";
     if (!::RegisterClassW(&wc)) return 1;
     const DWORD exStyle = kind == othertest::kTopmost ? WS_EX_TOPMOST : 0;
-    HWND window = ::CreateWindowExW(exStyle, wc.lpszClassName, othertest::kCaption, WS_OVERLAPPEDWINDOW, numbers[0],
-                                    numbers[1], numbers[2] - numbers[0], numbers[3] - numbers[1], nullptr, nullptr,
-                                    instance, nullptr);
+    HWND window =
+        ::CreateWindowExW(exStyle, wc.lpszClassName, othertest::kCaption, WS_OVERLAPPEDWINDOW, numbers[0], numbers[1],
+                          numbers[2] - numbers[0], numbers[3] - numbers[1], nullptr, nullptr, instance, nullptr);
     if (!window) return 1;
     ::ShowWindow(window, SW_SHOWNORMAL);
     ::SetForegroundWindow(window);
