@@ -66,7 +66,6 @@ ON_WM_HELPINFO()
 ON_WM_TIMER()
 ON_MESSAGE(UM_ROW_EDITED, &CTrelvikDlg::OnRowEdited)
 ON_MESSAGE(WM_NOTIFY, &CTrelvikDlg::OnValueTipNotify)
-ON_MESSAGE(WM_ACTIVATEAPP, &CTrelvikDlg::OnActivateApp)
 // Each row r: its width button, BIN button, HEX and DEC boxes and "x" button, with r.
 ON_BN_CLICKED_ARG(IDC_WIDTH0, &CTrelvikDlg::EditRowWidth, 0)
 ON_BN_CLICKED_ARG(IDC_BIN0, &CTrelvikDlg::EditRowBits, 0)

@@ -59,9 +59,6 @@ protected:
     void ExtendSystemMenuOnTop();
     void ToggleOnTop();
     void ApplyOnTop();
-    LRESULT OnActivateApp(WPARAM active, LPARAM);
-    bool OnOnTopTimer(UINT_PTR id);
-    void RaiseOnTop();
 
     // System menu, help and first-run help (CTrelvikDlgHelp.cpp).
     void OnSysCommand(UINT nID, LPARAM lParam);
@@ -86,7 +83,6 @@ private:
     CResizeCtrl m_resize;
     int m_keypadOption;
     bool m_onTop = false;
-    int m_onTopRaisesLeft = 0;
     RegisterBank m_bank;
     DialogControlText m_texts;
     CEditV m_keypadEdits[kKeypadEditCount];

@@ -87,7 +87,6 @@ BOOL CTrelvikDlg::OnHelpInfo(HELPINFO* pHelpInfo) {
 // message loop dispatches the timer too; then the help waits for the loop to end, looking again
 // shortly (the same timer id, so WM_DESTROY still stops it).
 void CTrelvikDlg::OnTimer(UINT_PTR nIDEvent) {
-    if (OnOnTopTimer(nIDEvent)) return;
     KillTimer(m_nHelpTimer);
     m_nHelpTimer = 0;
     if (InMenuOrMoveLoop()) {

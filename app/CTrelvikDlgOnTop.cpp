@@ -7,11 +7,6 @@
 
 namespace {
 
-// The first-run help's timer is 1.
-constexpr UINT_PTR kOnTopRaiseTimerId = 2;
-constexpr UINT kOnTopRaiseIntervalMs = 250;
-constexpr int kOnTopLateRaises = 4;
-
 UINT OnTopCheck(bool on) {
     return MF_BYCOMMAND | (on ? MF_CHECKED : MF_UNCHECKED);
 }
@@ -38,35 +33,10 @@ void CTrelvikDlg::ToggleOnTop() {
     if (m_pSysMenu) m_pSysMenu->CheckMenuItem(IDM_ONTOP, OnTopCheck(m_onTop));
 }
 
+// The window's topmost state is all there is to it: the system keeps a topmost window above the
+// others, and a topmost window or a menu opened after it in front of it. Raising it again when
+// another program is activated would put it over those too.
 void CTrelvikDlg::ApplyOnTop() {
     ::SetWindowPos(m_hWnd, m_onTop ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0,
                    SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-}
-
-// Another program's window has been activated. Windows keeps a topmost window above it by
-// itself. Wine without a window manager stacks a newly shown window on top of the X screen
-// whatever the system's order says, so the main window is raised again: at once, and a few times
-// shortly after, since that program's own X requests may reach the screen after ours. Wine leaves
-// out a move to where a window already is, so each time the window steps out of the topmost band
-// and back in, a real change of order.
-LRESULT CTrelvikDlg::OnActivateApp(WPARAM active, LPARAM) {
-    KillTimer(kOnTopRaiseTimerId);
-    m_onTopRaisesLeft = 0;
-    if (active || !m_onTop) return 0;
-    RaiseOnTop();
-    m_onTopRaisesLeft = kOnTopLateRaises;
-    SetTimer(kOnTopRaiseTimerId, kOnTopRaiseIntervalMs);
-    return 0;
-}
-
-bool CTrelvikDlg::OnOnTopTimer(UINT_PTR id) {
-    if (id != kOnTopRaiseTimerId) return false;
-    if (m_onTop) RaiseOnTop();
-    if (!m_onTop || --m_onTopRaisesLeft <= 0) KillTimer(kOnTopRaiseTimerId);
-    return true;
-}
-
-void CTrelvikDlg::RaiseOnTop() {
-    ::SetWindowPos(m_hWnd, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    ApplyOnTop();
 }

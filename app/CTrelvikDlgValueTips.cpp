@@ -52,9 +52,10 @@ bool IsRowControl(int id, bool* isEdit) {
 
 // The tip has no owner: under Wine a window made topmost ("Поверх всех окон") is placed below its
 // owned popups and takes its topmost state from them, so an owned tip, not topmost while hidden,
-// left the main window as it was. Without an owner the tip goes with OnDestroy instead.
+// left the main window as it was. Without an owner the tip goes with OnDestroy instead. It is
+// topmost itself, as a tooltip should be: otherwise it may open under the main window kept on top.
 void CTrelvikDlg::CreateValueTips() {
-    if (!m_valueTips.Create(nullptr)) return;
+    if (!m_valueTips.CreateEx(nullptr, 0, WS_EX_TOPMOST)) return;
     for (int row = 0; row < kRowCount; ++row) {
         for (const int id : {kBinButtonIds[row], kHexEditIds[row], kDecEditIds[row]}) {
             if (HWND control = ::GetDlgItem(m_hWnd, id)) m_valueTips.AddControlTool(this, control);

@@ -32,10 +32,14 @@ BOOL CToolTipCtrl::DestroyWindow() {
 }
 
 BOOL CToolTipCtrl::Create(CWnd* parent, DWORD style) {
+    return CreateEx(parent, style, 0);
+}
+
+BOOL CToolTipCtrl::CreateEx(CWnd* parent, DWORD style, DWORD exStyle) {
     if (m_hWnd) return FALSE;
-    m_hWnd =
-        ::CreateWindowExW(0, TOOLTIPS_CLASSW, nullptr, WS_POPUP | style, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
-                          CW_USEDEFAULT, parent ? parent->m_hWnd : nullptr, nullptr, AfxGetInstanceHandle(), nullptr);
+    m_hWnd = ::CreateWindowExW(exStyle, TOOLTIPS_CLASSW, nullptr, WS_POPUP | style, CW_USEDEFAULT, CW_USEDEFAULT,
+                               CW_USEDEFAULT, CW_USEDEFAULT, parent ? parent->m_hWnd : nullptr, nullptr,
+                               AfxGetInstanceHandle(), nullptr);
     return m_hWnd != nullptr;
 }
 

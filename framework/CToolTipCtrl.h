@@ -10,6 +10,8 @@ public:
 
     // A popup tooltip owned by parent's top-level window; extra window styles in `style`.
     BOOL Create(CWnd* parent, DWORD style = 0);
+    // The same with extended window styles in `exStyle` (WS_EX_TOPMOST, say).
+    BOOL CreateEx(CWnd* parent, DWORD style = 0, DWORD exStyle = 0);
     // The tool `id` of `window`, covering `rect` (client coordinates of window).
     BOOL AddTool(CWnd* window, const char* text, LPCRECT rect, UINT_PTR id);
     void UpdateTipText(const char* text, CWnd* window, UINT_PTR id);

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Checks the code format, builds everything and runs every test: the native build (core and settings logic, with
-# AddressSanitizer and UBSan), then the Win32 build under Wine in an own Xvfb display.
+# AddressSanitizer and UBSan), then the Win32 build under Wine in an own Xvfb display (and the group that needs a
+# window manager on another one, with openbox).
 # TRELVIK_BUILD chooses the build folder (default: build/ in the checkout).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -44,12 +45,15 @@ trap 'stop_wine_server; stop_xvfb' EXIT
 start_wine_server
 
 echo "== Win32 tests under Wine"
-# One at a time: the window tests move the real mouse and keyboard focus of the display.
-(cd "$build/win32" && ctest --output-on-failure -j1)
+# One at a time: the window tests move the real mouse and keyboard focus of the display. The group
+# that needs a window manager runs next, on a display of its own.
+(cd "$build/win32" && ctest --output-on-failure -j1 -LE '^window-manager$')
 
 # The release check brings its own display and Wine server.
 stop_wine_server
 stop_xvfb
+# Keep on top among other programs' windows, under openbox (its own display and prefix).
+"$root/scripts/test-wm.sh"
 # The display-scaling window tests again in prefixes at 144 and 192 DPI (each its own display).
 "$root/scripts/test-scaling.sh"
 echo "== release zip, started from its unpacked folder"

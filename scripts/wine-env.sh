@@ -24,6 +24,20 @@ ensure_wine_prefix() {
   touch "$WINEPREFIX/.trelvik-ready"
 }
 
+# A copy of the project's prefix that keeps Wine's default managed windows (no Managed=N), for
+# the window tests that run under a window manager; WINEPREFIX names it from then on.
+use_managed_prefix() {
+  ensure_wine_prefix
+  local base=$WINEPREFIX
+  export WINEPREFIX="$trelvik_build/wineprefix-managed"
+  [ -f "$WINEPREFIX/.trelvik-managed-ready" ] && return 0
+  rm -rf "$WINEPREFIX"
+  cp -a "$base" "$WINEPREFIX"
+  wine reg delete 'HKCU\Software\Wine\X11 Driver' /v Managed /f >/dev/null 2>&1 </dev/null
+  wineserver -w
+  touch "$WINEPREFIX/.trelvik-managed-ready"
+}
+
 # Starts Xvfb on a display number it picks itself (so two runs never share one) and exports
 # DISPLAY; stop_xvfb ends it. TRELVIK_SCREEN sets the screen (default 1280x1024x24).
 start_xvfb() {
@@ -53,6 +67,33 @@ stop_xvfb() {
   wait "$trelvik_xvfb_pid" 2>/dev/null || true
   trelvik_xvfb_pid=
   unset DISPLAY
+}
+
+# Debian's openbox with its packaged settings on the display of start_xvfb, as on a desktop;
+# returns once it manages the screen. stop_window_manager ends it.
+start_window_manager() {
+  local ready
+  ready=$(mktemp -u "${TMPDIR:-/tmp}/trelvik-wm.XXXXXX")
+  openbox --sm-disable --config-file /etc/xdg/openbox/rc.xml --startup "touch $ready" >/dev/null 2>&1 &
+  trelvik_wm_pid=$!
+  local i
+  for i in $(seq 1 200); do
+    [ -f "$ready" ] && break
+    kill -0 "$trelvik_wm_pid" 2>/dev/null || break
+    sleep 0.05
+  done
+  if [ ! -f "$ready" ]; then
+    echo "trelvik: openbox did not start" >&2
+    return 1
+  fi
+  rm -f "$ready"
+}
+
+stop_window_manager() {
+  [ -n "${trelvik_wm_pid:-}" ] || return 0
+  kill "$trelvik_wm_pid" 2>/dev/null || true
+  wait "$trelvik_wm_pid" 2>/dev/null || true
+  trelvik_wm_pid=
 }
 
 # One Wine server for the whole run. The throwaway process starts Wine's background services

@@ -1,64 +1,39 @@
 // "Поверх всех окон" in the real program's system menu: its check mark as the screen shows it,
-// the main window's topmost state, the settings key after each toggle and at the next start.
+// the main window's topmost state, the settings key after each toggle and at the next start. What
+// the screen shows with other programs' windows over it is tested under a window manager
+// (tests/gui/ontop).
 #include <gtest/gtest.h>
 #include <string>
-#include <vector>
 
+#include "gui/mainwindow/OnTopMenu.h"
 #include "gui/support/PopupMenuScreen.h"
 #include "gui/support/Program.h"
-#include "gui/support/ScreenPixels.h"
 #include "res/resource.h"
 
 namespace {
 
 using guitest::Program;
+using mainwindow::OnTopMenuItem;
 
-constexpr COLORREF kCoverColour = RGB(255, 0, 255);
-
-// Opens the system menu with a click on its icon and selects its last item, "Поверх всех окон",
-// with the Up key. A second click on the icon within the double-click time would close the
-// window: that time is waited out first.
-HWND OpenMenuAtOnTopItem(const Program& program) {
-    guitest::Pump(::GetDoubleClickTime() + 50);
-    POINT icon;
-    if (!guitest::SystemMenuIcon(program.Window(), &icon)) {
-        ADD_FAILURE() << "no system menu icon in the caption";
-        return nullptr;
-    }
-    if (!guitest::ClickAt(icon)) return nullptr;
-    HWND menu = program.WaitForPopupMenu();
-    if (!menu) return nullptr;
-    guitest::PressKey(VK_UP);
-    if (!guitest::WaitUntil([&] { return guitest::HighlightedItemTop(menu) >= 0; })) {
-        ADD_FAILURE() << "no item of the menu is highlighted";
-        return nullptr;
-    }
-    return menu;
-}
-
-void ExpectCheckMark(const Program& program, bool checked) {
-    SCOPED_TRACE(checked ? "checked" : "not checked");
-    HWND menu = OpenMenuAtOnTopItem(program);
-    ASSERT_TRUE(menu);
-    // The highlight moves onto the item once the key is handled.
-    int marks = -1;
-    const bool seen = guitest::WaitUntil([&] {
-        marks = guitest::HighlightedItemMarkPixels(menu);
-        return checked ? marks > 5 : marks == 0;
-    });
-    EXPECT_TRUE(seen) << marks << " pixels in the check-mark margin (-1: no item highlighted)";
+// Escape leaves the menu mode of the caption running; a click on a label ends it without doing
+// anything else.
+void CloseMenu(const Program& program, HWND menu) {
     guitest::PressKey(VK_ESCAPE);
     guitest::WaitForWindowGone(menu);
-    // Escape leaves the menu mode of the caption running; a click on a label ends it without
-    // doing anything else.
     guitest::Click(program.Control(IDC_LABEL_BIN));
 }
 
-void ToggleThroughTheMenu(const Program& program) {
-    HWND menu = OpenMenuAtOnTopItem(program);
+void ExpectCheckMark(const Program& program, const OnTopMenuItem& item, bool checked) {
+    SCOPED_TRACE(checked ? "checked" : "not checked");
+    HWND menu = item.Open(program);
     ASSERT_TRUE(menu);
-    guitest::PressKey(VK_RETURN);
-    guitest::WaitForWindowGone(menu);
+    int marks = -1;
+    const bool seen = guitest::WaitUntil([&] {
+        marks = guitest::HighlightedItemMarkPixels(menu);
+        return checked ? OnTopMenuItem::ShowsCheckMark(menu) : marks == 0;
+    });
+    EXPECT_TRUE(seen) << marks << " pixels in the check-mark margin (-1: no item highlighted)";
+    CloseMenu(program, menu);
 }
 
 bool IsTopmost(const Program& program) {
@@ -78,34 +53,6 @@ void ExpectOnTop(const Program& program, bool on) {
     EXPECT_TRUE(guitest::WaitUntil([&] { return IsTopmost(program) == on; }));
 }
 
-// A window of the test over the main window, in the foreground, as another program would be.
-class CoveringWindow {
-public:
-    explicit CoveringWindow(const RECT& over) {
-        WNDCLASSW wc = {};
-        wc.lpfnWndProc = ::DefWindowProcW;
-        wc.hInstance = ::GetModuleHandleW(nullptr);
-        wc.hbrBackground = m_brush;
-        wc.lpszClassName = L"TrelvikTestCover";
-        ::RegisterClassW(&wc);
-        m_hwnd =
-            ::CreateWindowExW(0, wc.lpszClassName, L"cover", WS_POPUP | WS_VISIBLE, over.left, over.top,
-                              over.right - over.left, over.bottom - over.top, nullptr, nullptr, wc.hInstance, nullptr);
-        ::SetForegroundWindow(m_hwnd);
-        ::UpdateWindow(m_hwnd);
-    }
-    ~CoveringWindow() {
-        ::DestroyWindow(m_hwnd);
-        ::UnregisterClassW(L"TrelvikTestCover", ::GetModuleHandleW(nullptr));
-        ::DeleteObject(m_brush);
-    }
-    HWND Window() const { return m_hwnd; }
-
-private:
-    HBRUSH m_brush = ::CreateSolidBrush(kCoverColour);
-    HWND m_hwnd = nullptr;
-};
-
 bool IsAbove(HWND upper, HWND lower) {
     for (HWND w = ::GetWindow(upper, GW_HWNDNEXT); w; w = ::GetWindow(w, GW_HWNDNEXT)) {
         if (w == lower) return true;
@@ -113,72 +60,55 @@ bool IsAbove(HWND upper, HWND lower) {
     return false;
 }
 
-// Screen pixels of the cover's colour inside `area`.
-int CoverPixelsIn(const RECT& area) {
-    guitest::ScreenPixels pixels;
-    if (!pixels.Capture(area)) return -1;
-    return pixels.CountColour(RECT{0, 0, pixels.Width(), pixels.Height()}, kCoverColour);
-}
-
-// What a person sees: while on, the main window stays in front of a window activated over it.
-// The cover reaches beyond the main window on every side: its colour in that margin shows it has
-// been drawn, so an empty main window means it is in front, not that the cover is still unpainted.
-void ExpectShownOverACover(const Program& program, bool on) {
-    SCOPED_TRACE(on ? "on" : "off");
-    constexpr int kMargin = 24;
-    const RECT main = program.WindowRect();
-    const RECT over = {main.left - kMargin, main.top - kMargin, main.right + kMargin, main.bottom + kMargin};
-    CoveringWindow cover(over);
-    EXPECT_TRUE(guitest::WaitUntil([&] { return IsAbove(program.Window(), cover.Window()) == on; }));
-    const RECT topMargin = {over.left, over.top, over.right, main.top};
-    int drawn = -1;
-    int covered = -1;
-    EXPECT_TRUE(guitest::WaitUntil([&] {
-        drawn = CoverPixelsIn(topMargin);
-        covered = CoverPixelsIn(program.ClientRectOnScreen());
-        return drawn == (over.right - over.left) * kMargin && (on ? covered == 0 : covered > 1000);
-    })) << drawn
-        << " pixels of the cover drawn above the main window, " << covered << " over its client area";
-    if (!on) return;
-    // And it stays in front: a second look once the cover's program has long drawn everything.
-    guitest::Pump(1500);
-    EXPECT_EQ(0, CoverPixelsIn(program.ClientRectOnScreen())) << "pixels of the cover over the main window, later";
-}
-
 bool CloseProgram(Program& program) {
     ::PostMessageW(program.Window(), WM_SYSCOMMAND, SC_CLOSE, 0);
     return program.WaitForExit();
 }
 
+// Found while on (its check mark), then switched off and on through the menu, and kept over a
+// restart either way.
 TEST(MainWindowKeepOnTop, TheItemTogglesTheTopmostStateAndTheSettingAndIsKeptOverARestart) {
     Program program;
+    ASSERT_TRUE(program.WriteSettings("[Main]\r\nOnTop=1\r\n"));
     ASSERT_TRUE(program.Start());
     ASSERT_TRUE(program.BringToFront());
-    EXPECT_FALSE(IsTopmost(program));
-    ExpectCheckMark(program, false);
-
-    ToggleThroughTheMenu(program);
-    ExpectOnTop(program, true);
-    ExpectCheckMark(program, true);
-    ExpectShownOverACover(program, true);
+    EXPECT_TRUE(IsTopmost(program));
+    OnTopMenuItem item;
+    HWND menu = item.OpenAndFind(program);
+    ASSERT_TRUE(menu);
+    CloseMenu(program, menu);
 
     ASSERT_TRUE(program.BringToFront());
-    ToggleThroughTheMenu(program);
+    ASSERT_TRUE(item.Toggle(program));
     ExpectOnTop(program, false);
-    ExpectCheckMark(program, false);
-    ExpectShownOverACover(program, false);
+    ExpectCheckMark(program, item, false);
+
+    ASSERT_TRUE(program.BringToFront());
+    ASSERT_TRUE(item.Toggle(program));
+    ExpectOnTop(program, true);
+    ExpectCheckMark(program, item, true);
+
+    // Left off, it is off from the next start.
+    ASSERT_TRUE(program.BringToFront());
+    ASSERT_TRUE(item.Toggle(program));
+    ExpectOnTop(program, false);
+    ASSERT_TRUE(CloseProgram(program));
+    EXPECT_EQ("0", guitest::IniValue(program.ReadSettings(), "Main", "OnTop").value_or("missing"));
+    ASSERT_TRUE(program.Start());
+    EXPECT_FALSE(IsTopmost(program));
+    ASSERT_TRUE(program.BringToFront());
+    ExpectCheckMark(program, item, false);
 
     // Left on, it is on from the next start.
     ASSERT_TRUE(program.BringToFront());
-    ToggleThroughTheMenu(program);
+    ASSERT_TRUE(item.Toggle(program));
     ExpectOnTop(program, true);
     ASSERT_TRUE(CloseProgram(program));
     EXPECT_EQ("1", guitest::IniValue(program.ReadSettings(), "Main", "OnTop").value_or("missing"));
     ASSERT_TRUE(program.Start());
     EXPECT_TRUE(IsTopmost(program));
     ASSERT_TRUE(program.BringToFront());
-    ExpectCheckMark(program, true);
-    ExpectShownOverACover(program, true);
+    ExpectCheckMark(program, item, true);
     EXPECT_TRUE(CloseProgram(program));
 }
 
