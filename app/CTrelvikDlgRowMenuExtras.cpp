@@ -51,9 +51,8 @@ void CTrelvikDlg::OnRowCopy(UINT id) {
 }
 
 // The clipboard may have changed since the popup was shown: what it holds now is read, and
-// anything but a literal is refused as a rejected number is.
-// A clipboard that another program keeps open is no bad number: it says so, and a second try
-// may succeed.
+// anything but a literal is refused as a rejected number is. A clipboard that another program
+// keeps open is no bad number: the box says so, and a second try may succeed.
 void CTrelvikDlg::OnRowPaste() {
     std::string text;
     const ClipboardTake taken = TakeClipboardText(m_hWnd, text);

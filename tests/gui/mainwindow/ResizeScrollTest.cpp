@@ -108,7 +108,8 @@ void ExpectAsAfterAFreshWrite(const Program& program, int id) {
     const EditView fresh = ViewOf(edit);
     EXPECT_TRUE(SameView(before, fresh)) << "shown: " << Describe(before) << "; written afresh: " << Describe(fresh);
     guitest::ScreenPixels afresh;
-    const bool samePixels = guitest::WaitUntil([&] { return CaptureSettled(edit, &afresh) && Differing(shown, afresh) == 0; });
+    const bool samePixels =
+        guitest::WaitUntil([&] { return CaptureSettled(edit, &afresh) && Differing(shown, afresh) == 0; });
     EXPECT_TRUE(samePixels) << Differing(shown, afresh) << " pixels differ from the box written afresh";
 }
 
@@ -125,8 +126,7 @@ TEST(MainWindowResizeScroll, AGripDragShowsTheNumberWholeWhereItNowFits) {
     ASSERT_TRUE(WaitForDec(program, 0, kDec));
     ASSERT_TRUE(guitest::WaitUntil([&] { return program.FocusedId() != IDC_DEC0; }));
     // Too narrow here for all 20 digits, so that the drag is what gives them room.
-    ASSERT_FALSE(ShowsAllAtTheRight(ViewOf(program.Control(IDC_DEC0))))
-        << Describe(ViewOf(program.Control(IDC_DEC0)));
+    ASSERT_FALSE(ShowsAllAtTheRight(ViewOf(program.Control(IDC_DEC0)))) << Describe(ViewOf(program.Control(IDC_DEC0)));
 
     constexpr int kWidth = 850;
     const SIZE first = SizeOf(program.WindowRect());
