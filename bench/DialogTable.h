@@ -8,7 +8,7 @@ namespace bench {
 
 // How the opening message reaches the main window.
 enum class Opening {
-    Command,     // WM_COMMAND(id, BN_CLICKED) posted to the main window: a button or a menu item
+    Command,     // WM_COMMAND(id, BN_CLICKED) posted to the main window: a button or a row menu item
     SysCommand,  // WM_SYSCOMMAND(id) posted to the main window: a system-menu item
     EditClick,   // WM_LBUTTONDOWN posted to the edit box `id` (the keypad option is on)
 };
@@ -24,13 +24,14 @@ struct DialogRow {
 };
 
 // The settings every subject starts with: no first-run help, the keypad option on, row 0 at
-// width 8 and row 1 at width 64 for the bit editor.
-inline constexpr char kDialogSettings[] = "[Main]\r\nHelp=1\r\nVirtKey=1\r\nB0=8\r\nB1=64\r\n";
+// width 64 and row 1 at width 8. A row menu item posted as a command acts on row 0, the row
+// whose menu was opened last (none yet).
+inline constexpr char kDialogSettings[] = "[Main]\r\nHelp=1\r\nVirtKey=1\r\nB0=64\r\nB1=8\r\n";
 
 inline constexpr DialogRow kDialogRows[] = {
     {"width dialog", Opening::Command, IDC_WIDTH0, IDD_INPUT_INT, false},
-    {"bit editor, width 8", Opening::Command, IDC_BIN0, IDD_EDIT_BIN, true},
-    {"bit editor, width 64", Opening::Command, IDC_BIN1, IDD_EDIT_BIN, true},
+    {"bit editor, width 8", Opening::Command, IDC_BIN1, IDD_EDIT_BIN, true},
+    {"bit editor, width 64", Opening::Command, IDC_BIN0, IDD_EDIT_BIN, true},
     {"keypad", Opening::EditClick, IDC_HEX2, IDD_VIRTKEY, false},
     {"code table", Opening::SysCommand, IDM_KEYCODE, IDD_KEYCODE, false},
     {"About window", Opening::SysCommand, IDM_ABOUTBOX, IDD_ABOUTBOX, false},
