@@ -1,12 +1,12 @@
 // Another program for the keep-on-top tests: a window of its own, normal or always on top, or a
 // popup menu, shown where the test says (see OtherWindows.h). It runs until the test ends it.
-#include <shellapi.h>
-
 #include <cwchar>
 #include <string>
 #include <vector>
 
 #include "gui/ontop/other/OtherWindows.h"
+// After windows.h, which it needs.
+#include <shellapi.h>
 
 namespace {
 
