@@ -3,6 +3,7 @@
 #include <string>
 
 #include "controls/LinkCommand.h"
+#include "framework/AccessibleControl.h"
 #include "framework/CDC.h"
 #include "framework/CWinApp.h"
 #include "framework/Cp1251.h"
@@ -77,6 +78,7 @@ CHyperLink::~CHyperLink() {
 void CHyperLink::SetLinkTarget(const char* target) {
     m_target = target;
     if (!m_hWnd || !::IsWindow(m_hWnd)) return;
+    AccessibleControl::SetLink(m_hWnd, m_target);
     FitToText();
     if (m_tip.m_hWnd) m_tip.UpdateTipText(m_target, this, kToolId);
 }
@@ -84,6 +86,7 @@ void CHyperLink::SetLinkTarget(const char* target) {
 void CHyperLink::PreSubclassWindow() {
     CStatic::PreSubclassWindow();
     ::SetWindowLongW(m_hWnd, GWL_STYLE, static_cast<LONG>(GetStyle() | SS_NOTIFY));
+    AccessibleControl::SetLink(m_hWnd, m_target);
 
     CString text;
     GetWindowText(text);
