@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Runs the display-scaling window tests again at other scalings: for each DPI a copy of the
-# project's Wine prefix with LogPixels set before its first start, its own Xvfb display and Wine
+# Runs the display-scaling window tests, and what a screen reader hears (whose locations scale),
+# again at other scalings: for each DPI a copy of the project's Wine prefix with LogPixels set before its first start, its own Xvfb display and Wine
 # server. Expects a built build/win32 (the test command builds it first).
 #   scripts/test-scaling.sh [--screenshots] [DPI ...]     default: 144 192
 # --screenshots also saves each dialog as the screen shows it to build/screenshots/scaling/*.png.
@@ -36,7 +36,7 @@ for dpi in "${dpis[@]}"; do
   TRELVIK_SCREEN=1600x1200x24 start_xvfb
   start_wine_server
   if [ -n "$shots" ]; then export TRELVIK_SCREENSHOT_DIR="Z:${shots//\//\\}"; fi
-  (cd "$build/win32" && TRELVIK_TEST_DPI=$dpi ctest --output-on-failure -j1 -R '^gui_scaling\.')
+  (cd "$build/win32" && TRELVIK_TEST_DPI=$dpi ctest --output-on-failure -j1 -R '^gui_(scaling|accessibility)\.')
   stop_wine_server
   stop_xvfb
 done
