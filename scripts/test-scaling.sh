@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs the display-scaling window tests, and what a screen reader hears (whose locations scale),
 # again at other scalings: for each DPI a copy of the project's Wine prefix with LogPixels set
-# before its first start, its own Xvfb display and Wine server. Expects a built build/win32 (the test command builds it first).
+# before its first start, its own Xvfb display and Wine server. Expects a built build/win32 (the
+# test command builds it first).
 #   scripts/test-scaling.sh [--screenshots] [DPI ...]     default: 144 192
 # --screenshots also saves each dialog as the screen shows it to build/screenshots/scaling/*.png.
 # The screen is 1600x1200 here: a laptop panel that is run at 150 % or 200 % has at least that
