@@ -86,12 +86,12 @@ void CHyperLink::SetLinkTarget(const char* target) {
 void CHyperLink::PreSubclassWindow() {
     CStatic::PreSubclassWindow();
     ::SetWindowLongW(m_hWnd, GWL_STYLE, static_cast<LONG>(GetStyle() | SS_NOTIFY));
-    AccessibleControl::SetLink(m_hWnd, m_target);
 
     CString text;
     GetWindowText(text);
     if (m_target.IsEmpty()) m_target = text;
     if (text.IsEmpty()) SetWindowText(m_target);
+    AccessibleControl::SetLink(m_hWnd, m_target);
 
     HFONT font = reinterpret_cast<HFONT>(SendMessage(WM_GETFONT));
     if (!font) font = static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT));

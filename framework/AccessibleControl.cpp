@@ -2,7 +2,6 @@
 
 #include <ole2.h>
 #include <oleacc.h>
-
 #include <string>
 
 #include "framework/Cp1251.h"
@@ -139,7 +138,8 @@ bool SystemAnnouncesEditChanges() {
     return announces;
 }
 
-// The messages by which an edit box's text changes: set by the program, typed, pasted, undone.
+// The messages by which a control's text changes: set by the program; in an edit box also typed,
+// pasted, cut, undone.
 bool MayChangeText(UINT message) {
     switch (message) {
     case WM_SETTEXT:
@@ -361,7 +361,8 @@ LRESULT AnswerGetObject(HWND hwnd, Description& description, WPARAM wParam) {
     if (!libraries) return 0;
     if (!description.wrapper) {
         IAccessible* standard = nullptr;
-        if (FAILED(libraries->createStandard(hwnd, OBJID_CLIENT, IID_IAccessible, reinterpret_cast<void**>(&standard))) ||
+        if (FAILED(
+                libraries->createStandard(hwnd, OBJID_CLIENT, IID_IAccessible, reinterpret_cast<void**>(&standard))) ||
             !standard) {
             return 0;
         }
@@ -379,14 +380,19 @@ LRESULT CALLBACK AccessibleProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM l
     if (description && message == WM_GETOBJECT && static_cast<LONG>(static_cast<DWORD>(lParam)) == OBJID_CLIENT) {
         if (const LRESULT answer = AnswerGetObject(hwnd, *description, wParam)) return answer;
     }
-    // A button whose text is a value does not announce a new one itself.
-    const bool announceValue = description && message == WM_SETTEXT && description->textIsValue;
-    const bool watchEdit = description && !SystemAnnouncesEditChanges() && MayChangeText(message) &&
-                           KindOf(hwnd, *description) == Kind::Edit;
-    const std::wstring before = watchEdit ? WindowTextOf(hwnd) : std::wstring();
+    // A button whose text is a value does not announce a new one itself, nor does an edit box
+    // under Wine: a new text set is announced at once, a typed change once the text differs.
+    bool announceSet = false;
+    bool watchTyping = false;
+    if (description && MayChangeText(message)) {
+        const bool silentEdit = !SystemAnnouncesEditChanges() && KindOf(hwnd, *description) == Kind::Edit;
+        announceSet = message == WM_SETTEXT && (description->textIsValue || silentEdit);
+        watchTyping = message != WM_SETTEXT && silentEdit;
+    }
+    const std::wstring before = watchTyping ? WindowTextOf(hwnd) : std::wstring();
     const LRESULT result = link.below ? ::CallWindowProcW(link.below, hwnd, message, wParam, lParam)
                                       : ::DefWindowProcW(hwnd, message, wParam, lParam);
-    if (announceValue || (watchEdit && ::IsWindow(hwnd) && WindowTextOf(hwnd) != before)) {
+    if ((announceSet && result) || (watchTyping && ::IsWindow(hwnd) && WindowTextOf(hwnd) != before)) {
         ::NotifyWinEvent(EVENT_OBJECT_VALUECHANGE, hwnd, OBJID_CLIENT, CHILDID_SELF);
     }
     return result;

@@ -31,10 +31,10 @@
 
 // One row of the program's table of control names.
 struct AccessibleName {
-    UINT dialogId;            // the dialog's template
-    int controlId;            // the control in it
-    const char* name;         // Windows-1251
-    bool textIsValue = false; // a button whose text is a value (a row's digits), read as such
+    UINT dialogId;             // the dialog's template
+    int controlId;             // the control in it
+    const char* name;          // Windows-1251
+    bool textIsValue = false;  // a button whose text is a value (a row's digits), read as such
 };
 
 class AccessibleControl {

@@ -6,11 +6,10 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
+#include <oleacc.h>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <oleacc.h>
 
 #include "LinkTargets.h"
 #include "ScreenReader.h"
@@ -119,7 +118,8 @@ std::vector<Expected> MainWindowAtStart() {
         table.push_back({kDecEditIds[row], RowName(row, L"DEC"), kEditableText, 0, L"0"});
         table.push_back({kRowMenuButtonIds[row], RowName(row, L"меню"), kPushButton, 0, std::nullopt});
     }
-    const std::pair<const int*, const wchar_t*> columns[] = {{kRadioAIds, L"A"}, {kRadioBIds, L"B"}, {kRadioCIds, L"C"}};
+    const std::pair<const int*, const wchar_t*> columns[] = {
+        {kRadioAIds, L"A"}, {kRadioBIds, L"B"}, {kRadioCIds, L"C"}};
     for (const auto& column : columns) {
         for (int row = 0; row < kRowCount; ++row) {
             table.push_back({column.first[row], std::wstring(column.second) + L": строка " + std::to_wstring(row + 1),
@@ -166,14 +166,17 @@ TEST(Accessibility, MainWindowStatesFollowTheProgram) {
     }
 
     ASSERT_TRUE(mainwindow::TypeInto(program, IDC_HEX1, L"A"));
-    ExpectHeardSoon(window, IDC_HEX1, [](const Heard& h) { return (h.state & kFocused) != 0; }, "focused");
+    ExpectHeardSoon(
+        window, IDC_HEX1, [](const Heard& h) { return (h.state & kFocused) != 0; }, "focused");
     ASSERT_TRUE(program.BringToFront());
     guitest::PressKey(VK_TAB);
     ASSERT_TRUE(program.WaitForFocus(IDC_DEC1));
-    ExpectHeardSoon(window, IDC_DEC1, [](const Heard& h) { return (h.state & kFocused) != 0; }, "focused");
+    ExpectHeardSoon(
+        window, IDC_DEC1, [](const Heard& h) { return (h.state & kFocused) != 0; }, "focused");
     EXPECT_EQ(0, HeardOf(window, IDC_HEX1).state & kFocused) << "the box left still heard as focused";
     // The committed box's row is rewritten: its value is what the row now holds.
-    ExpectHeardSoon(window, IDC_DEC1, [](const Heard& h) { return h.value == L"10"; }, "holding 10");
+    ExpectHeardSoon(
+        window, IDC_DEC1, [](const Heard& h) { return h.value == L"10"; }, "holding 10");
     EXPECT_EQ(L"00001010", HeardOf(window, IDC_BIN1).value);
 }
 
@@ -191,9 +194,12 @@ TEST(Accessibility, APlusCommandChangesTheValuesOfRowC) {
     EXPECT_EQ(Zeros(16), before.value);
 
     ASSERT_TRUE(guitest::Click(program.Control(IDC_ADD)));
-    ExpectHeardSoon(window, IDC_BIN3, [](const Heard& h) { return h.value == L"00000000'00101100"; }, "44");
-    ExpectHeardSoon(window, IDC_HEX3, [](const Heard& h) { return h.value == L"2C"; }, "2C");
-    ExpectHeardSoon(window, IDC_DEC3, [](const Heard& h) { return h.value == L"44"; }, "44");
+    ExpectHeardSoon(
+        window, IDC_BIN3, [](const Heard& h) { return h.value == L"00000000'00101100"; }, "44");
+    ExpectHeardSoon(
+        window, IDC_HEX3, [](const Heard& h) { return h.value == L"2C"; }, "2C");
+    ExpectHeardSoon(
+        window, IDC_DEC3, [](const Heard& h) { return h.value == L"44"; }, "44");
     EXPECT_EQ(RowName(3, L"BIN"), HeardOf(window, IDC_BIN3).name) << "the name stays";
 }
 
@@ -294,7 +300,9 @@ TEST(Accessibility, BitEditorControls) {
     for (int bit = 0; bit < 64; ++bit) {
         const bool set = bit == 0 || bit == 2 || bit == 11;
         table.push_back({BitCheck(bit), L"Бит " + std::to_wstring(bit), kCheckBox,
-                         (set ? kChecked : 0) | (bit >= 16 ? kInvisible : bit >= 12 ? kUnavailable : 0),
+                         (set ? kChecked : 0) | (bit >= 16   ? kInvisible
+                                                 : bit >= 12 ? kUnavailable
+                                                             : 0),
                          std::nullopt});
     }
     table.push_back({IDC_EDIT_BIN_SAVE, L"Сохранить", kPushButton, 0, std::nullopt});
@@ -302,10 +310,10 @@ TEST(Accessibility, BitEditorControls) {
     ExpectHeard(dialog, table);
 
     ASSERT_TRUE(guitest::Click(::GetDlgItem(dialog, BitCheck(1))));
-    ExpectHeardSoon(dialog, BitCheck(1), [](const Heard& h) { return (h.state & kChecked) != 0; },
-                    "checked");
-    ExpectHeardSoon(dialog, BitCheck(1), [](const Heard& h) { return (h.state & kFocused) != 0; },
-                    "focused");
+    ExpectHeardSoon(
+        dialog, BitCheck(1), [](const Heard& h) { return (h.state & kChecked) != 0; }, "checked");
+    ExpectHeardSoon(
+        dialog, BitCheck(1), [](const Heard& h) { return (h.state & kFocused) != 0; }, "focused");
     Close(dialog);
 }
 
@@ -372,11 +380,12 @@ TEST(Accessibility, AboutControls) {
     SysCommand(program, IDM_ABOUTBOX);
     HWND dialog = program.WaitForDialog(kAboutCaption);
     ASSERT_TRUE(dialog);
-    ExpectHeard(dialog, {
-                            {IDOK, L"OK", kPushButton, kFocused, std::nullopt},
-                            {IDC_ABOUT_SITE, L"" TRELVIK_SITE_TEXT, kLink, kLinked, L"" TRELVIK_SITE_URL},
-                            {IDC_ABOUT_MAIL, L"" TRELVIK_MAIL, kLink, kLinked, L"mailto:" TRELVIK_MAIL L"?Subject=Trelvik"},
-                        });
+    ExpectHeard(dialog,
+                {
+                    {IDOK, L"OK", kPushButton, kFocused, std::nullopt},
+                    {IDC_ABOUT_SITE, L"" TRELVIK_SITE_TEXT, kLink, kLinked, L"" TRELVIK_SITE_URL},
+                    {IDC_ABOUT_MAIL, L"" TRELVIK_MAIL, kLink, kLinked, L"mailto:" TRELVIK_MAIL L"?Subject=Trelvik"},
+                });
     const Heard help = HeardOf(dialog, IDC_ABOUT_HELP);
     EXPECT_EQ(Narrow(L"Справка"), Narrow(help.name));
     EXPECT_EQ(RoleName(kEditableText), RoleName(help.role));

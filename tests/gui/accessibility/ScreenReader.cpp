@@ -3,7 +3,6 @@
 #include <ole2.h>
 #include <oleacc.h>
 
-
 namespace screenreader {
 
 namespace {
@@ -93,11 +92,10 @@ std::vector<HWND> FocusableChildren(HWND window) {
 
 std::string Narrow(const std::wstring& text) {
     // The failure messages are read in a UTF-8 terminal.
-    const int size = ::WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), nullptr, 0,
-                                           nullptr, nullptr);
+    const int size =
+        ::WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
     std::string narrow(static_cast<size_t>(size), '\0');
-    ::WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), &narrow[0], size, nullptr,
-                          nullptr);
+    ::WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), &narrow[0], size, nullptr, nullptr);
     return narrow;
 }
 
