@@ -1,6 +1,8 @@
 #include "app/CTrelvikApp.h"
 
 #include "app/CTrelvikDlg.h"
+#include "framework/AccessibleControl.h"
+#include "res/ControlNames.h"
 
 CTrelvikApp theApp;
 
@@ -17,6 +19,7 @@ BOOL CTrelvikApp::InitInstance() {
 
     CWinApp::InitInstance();
     AfxEnableControlContainer();
+    AccessibleControl::UseNames(kControlNames, kControlNameCount);
 
     CTrelvikDlg dlg;
     m_pMainWnd = &dlg;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "controls/LinkCommand.h"
+#include "framework/AccessibleControl.h"
 #include "framework/CDC.h"
 #include "framework/CWinApp.h"
 #include "framework/Cp1251.h"
@@ -75,6 +76,7 @@ CHyperLink::~CHyperLink() {
 void CHyperLink::SetLinkTarget(const char* target) {
     m_target = target;
     if (!m_hWnd || !::IsWindow(m_hWnd)) return;
+    AccessibleControl::SetLink(m_hWnd, m_target);
     FitToText();
     if (m_tip.m_hWnd) m_tip.UpdateTipText(m_target, this, kToolId);
 }
@@ -87,6 +89,7 @@ void CHyperLink::PreSubclassWindow() {
     GetWindowText(text);
     if (m_target.IsEmpty()) m_target = text;
     if (text.IsEmpty()) SetWindowText(m_target);
+    AccessibleControl::SetLink(m_hWnd, m_target);
 
     HFONT font = reinterpret_cast<HFONT>(SendMessage(WM_GETFONT));
     if (!font) font = static_cast<HFONT>(::GetStockObject(DEFAULT_GUI_FONT));

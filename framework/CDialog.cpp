@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "framework/AccessibleControl.h"
 #include "framework/CWinApp.h"
 #include "framework/WindowBinding.h"
 
@@ -130,6 +131,8 @@ INT_PTR CALLBACK CDialog::DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPA
         if (dialog->m_centreOnOwner && after.left == before.left && after.top == before.top) {
             dialog->CenterWindow();
         }
+        // Once initialised, so that the start's own messages to the controls pass one link less.
+        AccessibleControl::DescribeChildren(hwnd, dialog->m_templateId);
     } else {
         handled = dialog->OnWndMsg(message, wParam, lParam, &result);
     }

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Runs the display-scaling window tests (and the link's hand cursor, whose size follows the
-# scaling) again at other scalings: for each DPI a copy of the
-# project's Wine prefix with LogPixels set before its first start, its own Xvfb display and Wine
-# server. Expects a built build/win32 (the test command builds it first).
+# Runs the display-scaling window tests, the link's hand cursor (whose size follows the scaling)
+# and what a screen reader hears (whose locations scale) again at other scalings: for each DPI a
+# copy of the project's Wine prefix with LogPixels set before its first start, its own Xvfb
+# display and Wine server. Expects a built build/win32 (the test command builds it first).
 #   scripts/test-scaling.sh [--screenshots] [DPI ...]     default: 144 192
 # --screenshots also saves each dialog as the screen shows it to build/screenshots/scaling/*.png.
 # The screen is 1600x1200 here: a laptop panel that is run at 150 % or 200 % has at least that
@@ -38,7 +38,7 @@ for dpi in "${dpis[@]}"; do
   start_wine_server
   if [ -n "$shots" ]; then export TRELVIK_SCREENSHOT_DIR="Z:${shots//\//\\}"; fi
   (cd "$build/win32" && TRELVIK_TEST_DPI=$dpi ctest --output-on-failure -j1 \
-                                                  -R '^(gui_scaling\.|gui_dialogs\.HyperLinkCursor\.)')
+                          -R '^(gui_scaling\.|gui_accessibility\.|gui_dialogs\.HyperLinkCursor\.)')
   stop_wine_server
   stop_xvfb
 done

@@ -1,0 +1,477 @@
+// What a screen reader hears of every window of the real program, read from this process through
+// Active Accessibility: per window a table of each control's name, role, state and value; for
+// every window that each control that can take the focus has a name of its own and a location
+// inside its window; and that the states and values follow what the program does.
+#include <algorithm>
+#include <functional>
+#include <gtest/gtest.h>
+#include <map>
+#include <oleacc.h>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "LinkTargets.h"
+#include "ScreenReader.h"
+#include "dialogs/CEditBin.h"
+#include "gui/mainwindow/MainWindowSteps.h"
+
+namespace {
+
+using guitest::Program;
+using screenreader::Heard;
+using screenreader::Narrow;
+using screenreader::RoleName;
+using screenreader::StateNames;
+
+constexpr LONG kPushButton = ROLE_SYSTEM_PUSHBUTTON;
+constexpr LONG kCheckBox = ROLE_SYSTEM_CHECKBUTTON;
+constexpr LONG kRadioButton = ROLE_SYSTEM_RADIOBUTTON;
+constexpr LONG kEditableText = ROLE_SYSTEM_TEXT;
+constexpr LONG kLink = ROLE_SYSTEM_LINK;
+constexpr LONG kList = ROLE_SYSTEM_LIST;
+
+constexpr LONG kChecked = STATE_SYSTEM_CHECKED;
+constexpr LONG kUnavailable = STATE_SYSTEM_UNAVAILABLE;
+constexpr LONG kFocused = STATE_SYSTEM_FOCUSED;
+constexpr LONG kReadOnly = STATE_SYSTEM_READONLY;
+constexpr LONG kLinked = STATE_SYSTEM_LINKED;
+constexpr LONG kInvisible = STATE_SYSTEM_INVISIBLE;
+// The states the tables speak of; the rest (focusable, hot-tracked ...) are left to the system.
+constexpr LONG kStatesOfTheTables = kChecked | kUnavailable | kFocused | kReadOnly | kLinked | kInvisible;
+
+constexpr wchar_t kAboutCaption[] = L"О проекте Trelvik";
+
+struct Expected {
+    int id;
+    std::wstring name;
+    LONG role;
+    LONG state;
+    std::optional<std::wstring> value;  // none: the control holds no value
+};
+
+std::string Describe(const Heard& heard) {
+    return "\"" + Narrow(heard.name) + "\", " + RoleName(heard.role) + ", " + StateNames(heard.state) +
+           (heard.hasValue ? ", value \"" + Narrow(heard.value) + "\"" : ", no value");
+}
+
+Heard HeardOf(HWND window, int id) {
+    HWND control = ::GetDlgItem(window, id);
+    return control ? screenreader::Read(control) : Heard{};
+}
+
+void ExpectHeard(HWND window, const std::vector<Expected>& table) {
+    ASSERT_TRUE(window);
+    for (const Expected& e : table) {
+        SCOPED_TRACE(testing::Message() << "control " << e.id << " \"" << Narrow(e.name) << "\"");
+        const Heard heard = HeardOf(window, e.id);
+        ASSERT_TRUE(heard.answered) << "no object";
+        EXPECT_EQ(Narrow(e.name), Narrow(heard.name));
+        EXPECT_EQ(RoleName(e.role), RoleName(heard.role));
+        EXPECT_EQ(StateNames(e.state), StateNames(heard.state & kStatesOfTheTables));
+        if (e.value) {
+            EXPECT_TRUE(heard.hasValue);
+            EXPECT_EQ(Narrow(*e.value), Narrow(heard.value));
+        } else {
+            EXPECT_EQ("", Narrow(heard.value)) << "a value where none is held";
+        }
+    }
+}
+
+// Waits until the control is heard as `matches` says; a failure shows what was heard last.
+void ExpectHeardSoon(HWND window, int id, const std::function<bool(const Heard&)>& matches, const char* what) {
+    Heard heard;
+    const bool seen = guitest::WaitUntil([&] {
+        heard = HeardOf(window, id);
+        return matches(heard);
+    });
+    EXPECT_TRUE(seen) << "control " << id << " not heard as " << what << ": " << Describe(heard);
+}
+
+std::wstring RowName(int row, const wchar_t* what) {
+    return L"Строка " + std::to_wstring(row + 1) + L", " + what;
+}
+
+// A row's digits as its BIN button shows them: in groups of eight from the right, apart by "'".
+std::wstring Zeros(int count) {
+    std::wstring digits;
+    for (int i = count; i > 0; --i) {
+        digits += L'0';
+        if (i > 1 && (i - 1) % 8 == 0) digits += L'\'';
+    }
+    return digits;
+}
+
+// --- the main window -----------------------------------------------------------------------------
+
+constexpr char kMainSettings[] = "[Main]\r\nHelp=1\r\nB1=12\r\nB2=16\r\nB3=32\r\nB4=64\r\n";
+constexpr int kMainWidths[kRowCount] = {8, 12, 16, 32, 64};
+
+std::vector<Expected> MainWindowAtStart() {
+    std::vector<Expected> table;
+    for (int row = 0; row < kRowCount; ++row) {
+        const int width = kMainWidths[row];
+        table.push_back({kWidthButtonIds[row], RowName(row, L"ширина"), kPushButton, row == 0 ? kFocused : 0,
+                         std::to_wstring(width)});
+        table.push_back({kBinButtonIds[row], RowName(row, L"BIN"), kPushButton, 0, Zeros(width)});
+        table.push_back({kHexEditIds[row], RowName(row, L"HEX"), kEditableText, 0, L"0"});
+        table.push_back({kDecEditIds[row], RowName(row, L"DEC"), kEditableText, 0, L"0"});
+        table.push_back({kRowMenuButtonIds[row], RowName(row, L"меню"), kPushButton, 0, std::nullopt});
+    }
+    const std::pair<const int*, const wchar_t*> columns[] = {
+        {kRadioAIds, L"A"}, {kRadioBIds, L"B"}, {kRadioCIds, L"C"}};
+    for (const auto& column : columns) {
+        for (int row = 0; row < kRowCount; ++row) {
+            table.push_back({column.first[row], std::wstring(column.second) + L": строка " + std::to_wstring(row + 1),
+                             kRadioButton, row == 0 ? kChecked : 0, std::nullopt});
+        }
+    }
+    const std::vector<Expected> commands = {
+        {IDC_SHL, L"Сдвиг влево", kPushButton, 0, std::nullopt},
+        {IDC_SHR, L"Сдвиг вправо", kPushButton, 0, std::nullopt},
+        {IDC_AND, L"AND", kPushButton, 0, std::nullopt},
+        {IDC_OR, L"OR", kPushButton, 0, std::nullopt},
+        {IDC_XOR, L"XOR", kPushButton, 0, std::nullopt},
+        {IDC_COPY, L"Copy", kPushButton, 0, std::nullopt},
+        {IDC_ADD, L"Прибавить константу", kPushButton, 0, std::nullopt},
+        {IDC_SUB, L"Вычесть константу", kPushButton, 0, std::nullopt},
+        {IDC_MUL, L"Умножить на константу", kPushButton, 0, std::nullopt},
+        {IDC_DIV, L"Разделить на константу", kPushButton, 0, std::nullopt},
+        {IDC_SHIFT_COUNT, L"Сдвиг", kEditableText, 0, L""},
+        {IDC_BIT_COUNT, L"Число бит", kEditableText, 0, L""},
+        {IDC_CONSTANT, L"Константа", kEditableText, 0, L""},
+    };
+    table.insert(table.end(), commands.begin(), commands.end());
+    return table;
+}
+
+TEST(Accessibility, MainWindowControlsAtTheStart) {
+    Program program;
+    program.WriteSettings(kMainSettings);
+    ASSERT_TRUE(program.Start());
+    ExpectHeard(program.Window(), MainWindowAtStart());
+}
+
+// A click checks a radio button and unchecks the one before; Tab moves the focused state.
+TEST(Accessibility, MainWindowStatesFollowTheProgram) {
+    Program program;
+    ASSERT_TRUE(program.Start());
+    HWND window = program.Window();
+    ASSERT_TRUE(mainwindow::ChooseOperands(program, 3, 2, 4));
+    for (int row = 0; row < kRowCount; ++row) {
+        SCOPED_TRACE(testing::Message() << "row " << row);
+        EXPECT_EQ(row == 3, (HeardOf(window, kRadioAIds[row]).state & kChecked) != 0);
+        EXPECT_EQ(row == 2, (HeardOf(window, kRadioBIds[row]).state & kChecked) != 0);
+        EXPECT_EQ(row == 4, (HeardOf(window, kRadioCIds[row]).state & kChecked) != 0);
+    }
+
+    ASSERT_TRUE(mainwindow::TypeInto(program, IDC_HEX1, L"A"));
+    ExpectHeardSoon(
+        window, IDC_HEX1, [](const Heard& h) { return (h.state & kFocused) != 0; }, "focused");
+    ASSERT_TRUE(program.BringToFront());
+    guitest::PressKey(VK_TAB);
+    ASSERT_TRUE(program.WaitForFocus(IDC_DEC1));
+    ExpectHeardSoon(
+        window, IDC_DEC1, [](const Heard& h) { return (h.state & kFocused) != 0; }, "focused");
+    EXPECT_EQ(0, HeardOf(window, IDC_HEX1).state & kFocused) << "the box left still heard as focused";
+    // The committed box's row is rewritten: its value is what the row now holds.
+    ExpectHeardSoon(
+        window, IDC_DEC1, [](const Heard& h) { return h.value == L"10"; }, "holding 10");
+    EXPECT_EQ(L"00001010", HeardOf(window, IDC_BIN1).value);
+}
+
+// Under Wine the system's own objects call every button a client area and the boxes after the
+// nearest text; a command's rewrite of row C is heard in its values.
+TEST(Accessibility, APlusCommandChangesTheValuesOfRowC) {
+    Program program;
+    program.WriteSettings("[Main]\r\nHelp=1\r\nB3=16\r\n");
+    ASSERT_TRUE(program.Start());
+    HWND window = program.Window();
+    ASSERT_TRUE(mainwindow::TypeInto(program, IDC_DEC0, L"43"));
+    ASSERT_TRUE(mainwindow::TypeInto(program, IDC_CONSTANT, L"1"));
+    ASSERT_TRUE(mainwindow::ChooseOperands(program, 0, 0, 3));
+    const Heard before = HeardOf(window, IDC_BIN3);
+    EXPECT_EQ(Zeros(16), before.value);
+
+    ASSERT_TRUE(guitest::Click(program.Control(IDC_ADD)));
+    ExpectHeardSoon(
+        window, IDC_BIN3, [](const Heard& h) { return h.value == L"00000000'00101100"; }, "44");
+    ExpectHeardSoon(
+        window, IDC_HEX3, [](const Heard& h) { return h.value == L"2C"; }, "2C");
+    ExpectHeardSoon(
+        window, IDC_DEC3, [](const Heard& h) { return h.value == L"44"; }, "44");
+    EXPECT_EQ(RowName(3, L"BIN"), HeardOf(window, IDC_BIN3).name) << "the name stays";
+}
+
+// The value changes a screen reader is told of, from the program's process, while the object lives.
+class ValueChanges {
+public:
+    explicit ValueChanges(DWORD processId) {
+        s_seen.clear();
+        m_hook = ::SetWinEventHook(EVENT_OBJECT_VALUECHANGE, EVENT_OBJECT_VALUECHANGE, nullptr, &ValueChanges::Heard,
+                                   processId, 0, WINEVENT_OUTOFCONTEXT);
+    }
+    ~ValueChanges() {
+        if (m_hook) ::UnhookWinEvent(m_hook);
+    }
+    ValueChanges(const ValueChanges&) = delete;
+    ValueChanges& operator=(const ValueChanges&) = delete;
+
+    bool Hooked() const { return m_hook != nullptr; }
+    // Waits (the events come through this thread's messages) until the control was told of.
+    bool WaitFor(HWND control) const {
+        return guitest::WaitUntil([&] { return std::find(s_seen.begin(), s_seen.end(), control) != s_seen.end(); });
+    }
+
+private:
+    static void CALLBACK Heard(HWINEVENTHOOK, DWORD, HWND hwnd, LONG object, LONG child, DWORD, DWORD) {
+        if (object == OBJID_CLIENT && child == CHILDID_SELF) s_seen.push_back(hwnd);
+    }
+
+    static inline std::vector<HWND> s_seen;
+    HWINEVENTHOOK m_hook = nullptr;
+};
+
+// A screen reader that follows row C hears of its new digits and numbers when the row is rewritten.
+TEST(Accessibility, ARowRewriteAnnouncesTheNewValues) {
+    Program program;
+    ASSERT_TRUE(program.Start());
+    ASSERT_TRUE(mainwindow::TypeInto(program, IDC_DEC0, L"7"));
+    ASSERT_TRUE(mainwindow::TypeInto(program, IDC_CONSTANT, L"2"));
+    ASSERT_TRUE(mainwindow::ChooseOperands(program, 0, 0, 1));
+    const ValueChanges changes(program.ProcessId());
+    ASSERT_TRUE(changes.Hooked());
+    ASSERT_TRUE(guitest::Click(program.Control(IDC_MUL)));
+    ASSERT_TRUE(mainwindow::WaitForDec(program, 1, L"14"));
+    EXPECT_TRUE(changes.WaitFor(program.Control(IDC_BIN1))) << "BIN";
+    EXPECT_TRUE(changes.WaitFor(program.Control(IDC_HEX1))) << "HEX";
+    EXPECT_TRUE(changes.WaitFor(program.Control(IDC_DEC1))) << "DEC";
+    // Typed text is a new value too.
+    ASSERT_TRUE(mainwindow::TypeInto(program, IDC_HEX3, L"F"));
+    EXPECT_TRUE(changes.WaitFor(program.Control(IDC_HEX3))) << "typed HEX";
+}
+
+// --- the dialogs ---------------------------------------------------------------------------------
+
+void ClickControl(Program& program, int id) {
+    ASSERT_TRUE(guitest::Click(program.Control(id)));
+}
+
+void SysCommand(Program& program, int command) {
+    ::PostMessageW(program.Window(), WM_SYSCOMMAND, static_cast<WPARAM>(command), 0);
+}
+
+void Close(HWND dialog) {
+    ::PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
+    EXPECT_TRUE(guitest::WaitForWindowGone(dialog));
+}
+
+TEST(Accessibility, WidthDialogControls) {
+    Program program;
+    program.WriteSettings("[Main]\r\nHelp=1\r\nB2=24\r\n");
+    ASSERT_TRUE(program.Start());
+    ClickControl(program, kWidthButtonIds[2]);
+    HWND dialog = program.WaitForDialog(L"");
+    ASSERT_TRUE(dialog);
+    ExpectHeard(dialog, {
+                            {IDC_INPUT_INT_TEXT, L"Ширина, бит", kEditableText, kFocused, L"24"},
+                            {IDC_INPUT_INT_SAVE, L"Сохранить", kPushButton, 0, std::nullopt},
+                            {IDCANCEL, L"Отмена", kPushButton, 0, std::nullopt},
+                        });
+    Close(dialog);
+}
+
+// The bit editor's tables run by position, bit 63 at the left.
+int BitCheck(int bit) {
+    return CEditBin::kBitCheckIds[63 - bit];
+}
+
+// At width 12 the bits 12 to 15 of the second byte are greyed and the bytes above hidden; the checks
+// show the row's value and follow a click.
+TEST(Accessibility, BitEditorControls) {
+    Program program;
+    program.WriteSettings("[Main]\r\nHelp=1\r\nB1=12\r\n");
+    ASSERT_TRUE(program.Start());
+    ASSERT_TRUE(mainwindow::TypeInto(program, IDC_HEX1, L"805"));
+    ClickControl(program, kBinButtonIds[1]);
+    HWND dialog = program.WaitForDialog(L"Размер, бит: 12");
+    ASSERT_TRUE(dialog);
+    std::vector<Expected> table;
+    for (int bit = 0; bit < 64; ++bit) {
+        const bool set = bit == 0 || bit == 2 || bit == 11;
+        table.push_back({BitCheck(bit), L"Бит " + std::to_wstring(bit), kCheckBox,
+                         (set ? kChecked : 0) | (bit >= 16   ? kInvisible
+                                                 : bit >= 12 ? kUnavailable
+                                                             : 0),
+                         std::nullopt});
+    }
+    table.push_back({IDC_EDIT_BIN_SAVE, L"Сохранить", kPushButton, 0, std::nullopt});
+    table.push_back({IDCANCEL, L"Отмена", kPushButton, kFocused, std::nullopt});  // first in tab order
+    ExpectHeard(dialog, table);
+
+    ASSERT_TRUE(guitest::Click(::GetDlgItem(dialog, BitCheck(1))));
+    ExpectHeardSoon(
+        dialog, BitCheck(1), [](const Heard& h) { return (h.state & kChecked) != 0; }, "checked");
+    ExpectHeardSoon(
+        dialog, BitCheck(1), [](const Heard& h) { return (h.state & kFocused) != 0; }, "focused");
+    Close(dialog);
+}
+
+// The bit editor at a width with whole bytes offers "+" and "-" for all bits at once.
+TEST(Accessibility, BitEditorSetAndClearAll) {
+    Program program;
+    program.WriteSettings("[Main]\r\nHelp=1\r\nB0=16\r\n");
+    ASSERT_TRUE(program.Start());
+    ClickControl(program, kBinButtonIds[0]);
+    HWND dialog = program.WaitForDialog(L"Размер, бит: 16");
+    ASSERT_TRUE(dialog);
+    ExpectHeard(dialog, {
+                            {IDC_EDIT_BIN_SET_ALL, L"Установить все биты", kPushButton, 0, std::nullopt},
+                            {IDC_EDIT_BIN_CLEAR_ALL, L"Сбросить все биты", kPushButton, 0, std::nullopt},
+                        });
+    Close(dialog);
+}
+
+TEST(Accessibility, KeypadControls) {
+    Program program;
+    program.WriteSettings("[Main]\r\nHelp=1\r\nVirtKey=1\r\n");
+    ASSERT_TRUE(program.Start());
+    ClickControl(program, kHexEditIds[0]);
+    HWND dialog = program.WaitForDialog(L"Dialog");
+    ASSERT_TRUE(dialog);
+    std::vector<Expected> table = {{IDC_KEYPAD_TEXT, L"Число", kEditableText, kFocused, L""}};
+    const wchar_t keys[] = L"1234567890ABCDEF";
+    for (int key = 0; key < 16; ++key) {
+        table.push_back({IDC_KEYPAD_KEY_1 + key, std::wstring(1, keys[key]), kPushButton, 0, std::nullopt});
+    }
+    table.push_back({IDC_KEYPAD_OK, L"ОК", kPushButton, 0, std::nullopt});
+    table.push_back({IDCANCEL, L"Отмена", kPushButton, 0, std::nullopt});
+    ExpectHeard(dialog, table);
+
+    // The keys that a decimal box cannot take are greyed.
+    Close(dialog);
+    ClickControl(program, kDecEditIds[0]);
+    dialog = program.WaitForDialog(L"Dialog");
+    ASSERT_TRUE(dialog);
+    ExpectHeard(dialog, {
+                            {IDC_KEYPAD_KEY_0, L"0", kPushButton, 0, std::nullopt},
+                            {IDC_KEYPAD_KEY_A, L"A", kPushButton, kUnavailable, std::nullopt},
+                            {IDC_KEYPAD_KEY_F, L"F", kPushButton, kUnavailable, std::nullopt},
+                        });
+    Close(dialog);
+}
+
+TEST(Accessibility, CodeTableControls) {
+    Program program;
+    ASSERT_TRUE(program.Start());
+    SysCommand(program, IDM_KEYCODE);
+    HWND dialog = program.WaitForDialog(L"");
+    ASSERT_TRUE(dialog);
+    ExpectHeard(dialog, {
+                            {IDC_KEYCODE_LIST, L"Коды символов", kList, kFocused, std::nullopt},
+                            {IDCANCEL, L"ОК", kPushButton, 0, std::nullopt},
+                        });
+    Close(dialog);
+}
+
+TEST(Accessibility, AboutControls) {
+    Program program;
+    ASSERT_TRUE(program.Start());
+    SysCommand(program, IDM_ABOUTBOX);
+    HWND dialog = program.WaitForDialog(kAboutCaption);
+    ASSERT_TRUE(dialog);
+    ExpectHeard(dialog,
+                {
+                    {IDOK, L"OK", kPushButton, kFocused, std::nullopt},
+                    {IDC_ABOUT_SITE, L"" TRELVIK_SITE_TEXT, kLink, kLinked, L"" TRELVIK_SITE_URL},
+                    {IDC_ABOUT_MAIL, L"" TRELVIK_MAIL, kLink, kLinked, L"mailto:" TRELVIK_MAIL L"?Subject=Trelvik"},
+                });
+    const Heard help = HeardOf(dialog, IDC_ABOUT_HELP);
+    EXPECT_EQ(Narrow(L"Справка"), Narrow(help.name));
+    EXPECT_EQ(RoleName(kEditableText), RoleName(help.role));
+    EXPECT_EQ(StateNames(kReadOnly), StateNames(help.state & kStatesOfTheTables));
+    EXPECT_EQ(0u, help.value.find(L"Программа для работы с битами размерностью до 64 бит.\r\n")) << Describe(help);
+    Close(dialog);
+}
+
+// --- every window --------------------------------------------------------------------------------
+
+// Each control that can take the focus is heard with a name, no two alike in one window, and is
+// found where it is on the screen.
+void ExpectNamedApartAndInPlace(HWND window) {
+    ASSERT_TRUE(window);
+    const std::vector<HWND> controls = screenreader::FocusableChildren(window);
+    EXPECT_FALSE(controls.empty());
+    std::map<std::wstring, int> names;
+    for (HWND control : controls) {
+        const int id = ::GetDlgCtrlID(control);
+        SCOPED_TRACE(testing::Message() << "control " << id);
+        const Heard heard = screenreader::Read(control);
+        ASSERT_TRUE(heard.answered) << "no object";
+        EXPECT_FALSE(heard.name.empty()) << "no name";
+        const auto known = names.emplace(heard.name, id);
+        EXPECT_TRUE(known.second) << "named \"" << Narrow(heard.name) << "\" as control " << known.first->second;
+        RECT window = {};
+        ::GetWindowRect(control, &window);
+        ASSERT_TRUE(heard.hasLocation) << "no location";
+        RECT inside = {};
+        ::IntersectRect(&inside, &heard.location, &window);
+        EXPECT_TRUE(!::IsRectEmpty(&heard.location) && ::EqualRect(&inside, &heard.location))
+            << "location " << heard.location.left << "," << heard.location.top << " - " << heard.location.right << ","
+            << heard.location.bottom << " outside the window " << window.left << "," << window.top << " - "
+            << window.right << "," << window.bottom;
+    }
+}
+
+// A window of the program and how a user opens it; a new dialog adds a row here.
+struct Opening {
+    const char* name;
+    std::string settings;
+    std::function<void(Program&)> open;  // null: the main window itself
+    std::wstring caption;
+};
+
+void PrintTo(const Opening& o, std::ostream* os) {
+    *os << o.name;
+}
+
+const Opening kOpenings[] = {
+    {"MainWindow", "B1=12\r\nB2=64\r\n", nullptr, L""},
+    {"WidthDialog", "", [](Program& p) { ClickControl(p, kWidthButtonIds[0]); }, L""},
+    {"BitEditor12", "B1=12\r\n", [](Program& p) { ClickControl(p, kBinButtonIds[1]); }, L"Размер, бит: 12"},
+    {"BitEditor64", "B2=64\r\n", [](Program& p) { ClickControl(p, kBinButtonIds[2]); }, L"Размер, бит: 64"},
+    {"Keypad", "VirtKey=1\r\n", [](Program& p) { ClickControl(p, kHexEditIds[0]); }, L"Dialog"},
+    {"CodeTable", "", [](Program& p) { SysCommand(p, IDM_KEYCODE); }, L""},
+    {"About", "", [](Program& p) { SysCommand(p, IDM_ABOUTBOX); }, kAboutCaption},
+};
+
+int ScreenDpi() {
+    HDC screen = ::GetDC(nullptr);
+    const int dpi = ::GetDeviceCaps(screen, LOGPIXELSX);
+    ::ReleaseDC(nullptr, screen);
+    return dpi;
+}
+
+class EveryWindow : public testing::TestWithParam<Opening> {};
+
+TEST_P(EveryWindow, EachFocusableControlNamedApartAndInPlace) {
+    const Opening& o = GetParam();
+    SCOPED_TRACE(testing::Message() << "at " << ScreenDpi() << " DPI");
+    Program program;
+    program.WriteSettings("[Main]\r\nHelp=1\r\n" + o.settings);
+    ASSERT_TRUE(program.Start());
+    if (!o.open) {
+        ExpectNamedApartAndInPlace(program.Window());
+        return;
+    }
+    o.open(program);
+    HWND dialog = program.WaitForDialog(o.caption.c_str());
+    ASSERT_TRUE(dialog);
+    ExpectNamedApartAndInPlace(dialog);
+    Close(dialog);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, EveryWindow, testing::ValuesIn(kOpenings),
+                         [](const testing::TestParamInfo<Opening>& info) { return std::string(info.param.name); });
+
+}  // namespace

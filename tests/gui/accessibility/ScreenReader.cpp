@@ -1,0 +1,102 @@
+#include "ScreenReader.h"
+
+#include <ole2.h>
+#include <oleacc.h>
+
+namespace screenreader {
+
+namespace {
+
+// The test thread's apartment, entered once: the objects of the other process come as proxies.
+void EnterApartment() {
+    static const HRESULT entered = ::CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    (void)entered;
+}
+
+std::wstring Take(BSTR text) {
+    std::wstring taken = text ? std::wstring(text, ::SysStringLen(text)) : std::wstring();
+    ::SysFreeString(text);
+    return taken;
+}
+
+}  // namespace
+
+Heard Read(HWND control) {
+    EnterApartment();
+    Heard heard;
+    IAccessible* object = nullptr;
+    if (FAILED(::AccessibleObjectFromWindow(control, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible,
+                                            reinterpret_cast<void**>(&object))) ||
+        !object) {
+        return heard;
+    }
+    heard.answered = true;
+    VARIANT self;
+    ::VariantInit(&self);
+    self.vt = VT_I4;
+    self.lVal = CHILDID_SELF;
+
+    BSTR text = nullptr;
+    if (object->get_accName(self, &text) == S_OK) heard.name = Take(text);
+    VARIANT answer;
+    ::VariantInit(&answer);
+    if (SUCCEEDED(object->get_accRole(self, &answer)) && answer.vt == VT_I4) heard.role = answer.lVal;
+    ::VariantClear(&answer);
+    if (SUCCEEDED(object->get_accState(self, &answer)) && answer.vt == VT_I4) heard.state = answer.lVal;
+    ::VariantClear(&answer);
+    text = nullptr;
+    if (object->get_accValue(self, &text) == S_OK && text) {
+        heard.hasValue = true;
+        heard.value = Take(text);
+    }
+    long left = 0, top = 0, width = 0, height = 0;
+    if (object->accLocation(&left, &top, &width, &height, self) == S_OK) {
+        heard.hasLocation = true;
+        heard.location = RECT{left, top, left + width, top + height};
+    }
+    object->Release();
+    return heard;
+}
+
+std::string RoleName(LONG role) {
+    wchar_t text[80] = {};
+    ::GetRoleTextW(static_cast<DWORD>(role), text, 80);
+    return Narrow(text) + " (" + std::to_string(role) + ")";
+}
+
+std::string StateNames(LONG state) {
+    std::string names;
+    for (int bit = 0; bit < 31; ++bit) {
+        const DWORD flag = 1u << bit;
+        if (!(static_cast<DWORD>(state) & flag)) continue;
+        wchar_t text[80] = {};
+        ::GetStateTextW(flag, text, 80);
+        names += (names.empty() ? "" : ", ") + Narrow(text);
+    }
+    return names.empty() ? "normal" : names;
+}
+
+std::vector<HWND> FocusableChildren(HWND window) {
+    std::vector<HWND> children;
+    for (HWND child = ::GetWindow(window, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
+        if (!::IsWindowVisible(child)) continue;
+        wchar_t windowClass[32] = {};
+        ::GetClassNameW(child, windowClass, 32);
+        const DWORD style = static_cast<DWORD>(::GetWindowLongW(child, GWL_STYLE));
+        if (::lstrcmpiW(windowClass, L"Static") == 0) continue;
+        if (::lstrcmpiW(windowClass, L"Button") == 0 && (style & BS_TYPEMASK) == BS_GROUPBOX) continue;
+        children.push_back(child);
+    }
+    return children;
+}
+
+std::string Narrow(const std::wstring& text) {
+    // The failure messages are read in a UTF-8 terminal.
+    const int size =
+        ::WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), nullptr, 0, nullptr, nullptr);
+    std::string narrow(static_cast<size_t>(size), '\0');
+    ::WideCharToMultiByte(CP_UTF8, 0, text.c_str(), static_cast<int>(text.size()), &narrow[0], size, nullptr, nullptr);
+    return narrow;
+}
+
+}  // namespace screenreader
