@@ -23,14 +23,10 @@ struct Layout {
 
 Layout LayoutOf(int width) {
     switch (width) {
-    case 16:
-        return {5, 10};
-    case 32:
-        return {8, 23};
-    case 64:
-        return {11, 52};
-    default:
-        return {0, 0};
+    case 16: return {5, 10};
+    case 32: return {8, 23};
+    case 64: return {11, 52};
+    default: return {0, 0};
     }
 }
 
@@ -249,12 +245,9 @@ std::optional<uint64_t> ReadMagnitude(std::string_view body, bool hex, int width
 
 double ValueOf(uint64_t bits, int width) {
     switch (width) {
-    case 16:
-        return HalfToDouble(static_cast<uint16_t>(bits));
-    case 32:
-        return FloatOfBits(static_cast<uint32_t>(bits));
-    default:
-        return DoubleOfBits(bits);
+    case 16: return HalfToDouble(static_cast<uint16_t>(bits));
+    case 32: return FloatOfBits(static_cast<uint32_t>(bits));
+    default: return DoubleOfBits(bits);
     }
 }
 
@@ -309,14 +302,10 @@ std::string HalfShortestText(uint16_t bits) {
 
 std::string FloatFormatName(int width) {
     switch (width) {
-    case 16:
-        return "binary16 (half)";
-    case 32:
-        return "binary32 (float)";
-    case 64:
-        return "binary64 (double)";
-    default:
-        return "";
+    case 16: return "binary16 (half)";
+    case 32: return "binary32 (float)";
+    case 64: return "binary64 (double)";
+    default: return "";
     }
 }
 
@@ -333,7 +322,8 @@ FloatFields SplitFloat(uint64_t bits, int width) {
     const Layout layout = LayoutOf(width);
     bits &= WidthMask(width);
     const uint64_t fraction = bits & WidthMask(layout.fractionBits);
-    const uint32_t exponent = static_cast<uint32_t>(ShiftRight64(bits, layout.fractionBits) & WidthMask(layout.exponentBits));
+    const uint32_t exponent =
+        static_cast<uint32_t>(ShiftRight64(bits, layout.fractionBits) & WidthMask(layout.exponentBits));
     const int bias = (1 << (layout.exponentBits - 1)) - 1;
     FloatFields fields{ShiftRight64(bits, width - 1) != 0, exponent, fraction, FloatKind::Normal,
                        static_cast<int>(exponent) - bias};
@@ -347,17 +337,19 @@ FloatFields SplitFloat(uint64_t bits, int width) {
     return fields;
 }
 
+std::string FloatFractionText(uint64_t fraction, int width) {
+    const size_t digits = static_cast<size_t>((FloatFractionBits(width) + 3) / 4);
+    const std::string hex = FormatHex(fraction & WidthMask(FloatFractionBits(width)));
+    return "0x" + std::string(digits > hex.size() ? digits - hex.size() : 0, '0') + hex;
+}
+
 std::string FloatShortestText(uint64_t bits, int width) {
     bits &= WidthMask(width);
     switch (width) {
-    case 16:
-        return HalfShortestText(static_cast<uint16_t>(bits));
-    case 32:
-        return ToChars(FloatOfBits(static_cast<uint32_t>(bits)));
-    case 64:
-        return ToChars(DoubleOfBits(bits));
-    default:
-        return "";
+    case 16: return HalfShortestText(static_cast<uint16_t>(bits));
+    case 32: return ToChars(FloatOfBits(static_cast<uint32_t>(bits)));
+    case 64: return ToChars(DoubleOfBits(bits));
+    default: return "";
     }
 }
 

@@ -36,6 +36,9 @@ int FloatFractionBits(int width);
 // The low width bits of `bits`; any other width gives a zero's fields.
 FloatFields SplitFloat(uint64_t bits, int width);
 
+// The fraction field in hexadecimal, as many digits as the field needs: "0x400000" at width 32.
+std::string FloatFractionText(uint64_t fraction, int width);
+
 // The shortest decimal text that reads back as the same number ("0.1" for 0x3DCCCCCD); "inf",
 // "-inf", "nan", "-nan" as the library writes them.
 std::string FloatShortestText(uint64_t bits, int width);

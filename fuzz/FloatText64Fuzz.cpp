@@ -7,6 +7,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::Input input(data, size);
     const uint64_t bits = input.Take(8);
     fuzz::CheckRoundTrip(bits, 64);
-    fuzz::CheckAgainstReference<double>(input.Rest(), 64, [](const char* s, char** end) { return std::strtod(s, end); });
+    fuzz::CheckAgainstReference<double>(input.Rest(), 64,
+                                        [](const char* s, char** end) { return std::strtod(s, end); });
     return 0;
 }

@@ -56,8 +56,8 @@ void CheckAgainstReference(const std::string& raw, int width, Read read) {
                    static_cast<unsigned long long>(*got));
         return;
     }
-    FUZZ_CHECK(*got == want, "\"%s\": got %llX, want %llX", Printable(text).c_str(), static_cast<unsigned long long>(*got),
-               static_cast<unsigned long long>(want));
+    FUZZ_CHECK(*got == want, "\"%s\": got %llX, want %llX", Printable(text).c_str(),
+               static_cast<unsigned long long>(*got), static_cast<unsigned long long>(want));
 }
 
 }  // namespace fuzz

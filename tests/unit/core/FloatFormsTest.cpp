@@ -159,14 +159,14 @@ INSTANTIATE_TEST_SUITE_P(
         ReadCase{"FloatHex", "0x1.8p3", 32, 0x41400000}, ReadCase{"FloatHexUpperCase", "0X1.8P3", 32, 0x41400000},
         ReadCase{"FloatHexNegative", "-0x1.8p3", 32, 0xC1400000},
         ReadCase{"FloatHexWithoutExponent", "0xA", 32, 0x41200000},
-        ReadCase{"FloatHexFractionOnly", "0x.8", 32, 0x3F000000},
-        ReadCase{"FloatInfinity", "inf", 32, 0x7F800000}, ReadCase{"FloatMinusInfinity", "-inf", 32, 0xFF800000},
+        ReadCase{"FloatHexFractionOnly", "0x.8", 32, 0x3F000000}, ReadCase{"FloatInfinity", "inf", 32, 0x7F800000},
+        ReadCase{"FloatMinusInfinity", "-inf", 32, 0xFF800000},
         ReadCase{"FloatInfinityWord", "Infinity", 32, 0x7F800000}, ReadCase{"FloatNaN", "nan", 32, 0x7FC00000},
         ReadCase{"FloatMinusNaN", "-nan", 32, 0xFFC00000}, ReadCase{"FloatPlusSign", "+2", 32, 0x40000000},
         ReadCase{"FloatWhiteSpace", " \t12\r\n", 32, 0x41400000}, ReadCase{"FloatPointFirst", ".5", 32, 0x3F000000},
-        ReadCase{"FloatPointLast", "5.", 32, 0x40A00000},
-        ReadCase{"DoubleTenth", "0.1", 64, 0x3FB999999999999A}, ReadCase{"DoubleTwelve", "0x1.8p3", 64, 0x4028000000000000},
-        ReadCase{"DoubleSmallest", "5e-324", 64, 1}, ReadCase{"DoubleBelowHalfTheSmallest", "2e-324", 64, 0},
+        ReadCase{"FloatPointLast", "5.", 32, 0x40A00000}, ReadCase{"DoubleTenth", "0.1", 64, 0x3FB999999999999A},
+        ReadCase{"DoubleTwelve", "0x1.8p3", 64, 0x4028000000000000}, ReadCase{"DoubleSmallest", "5e-324", 64, 1},
+        ReadCase{"DoubleBelowHalfTheSmallest", "2e-324", 64, 0},
         ReadCase{"DoubleOverflows", "1e400", 64, 0x7FF0000000000000},
         ReadCase{"DoubleUnderflowsNegative", "-1e-400", 64, 0x8000000000000000},
         ReadCase{"DoubleNaN", "nan", 64, 0x7FF8000000000000}, ReadCase{"DoubleMinusZero", "-0", 64, 0x8000000000000000},
@@ -198,9 +198,34 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.name); });
 
 TEST(ReadFloatTextTest, TextsThatAreNoNumberAreRefused) {
-    const char* const texts[] = {"",     " ",      "abc", "--1",    "+-1",  "-+1",   "- 1",    "0x",   "0x-1",
-                                 "0x+1", "0x 1",   "0xg", "1e",     "1e+",  "1.2.3", "0x1.8p", "1,5",  "1 2",
-                                 "12a",  "nan(",   "in",  "0xinf",  "1e5x", ".",     "e5",     "0b101", "\xA0" "1"};
+    const char* const texts[] = {"",
+                                 " ",
+                                 "abc",
+                                 "--1",
+                                 "+-1",
+                                 "-+1",
+                                 "- 1",
+                                 "0x",
+                                 "0x-1",
+                                 "0x+1",
+                                 "0x 1",
+                                 "0xg",
+                                 "1e",
+                                 "1e+",
+                                 "1.2.3",
+                                 "0x1.8p",
+                                 "1,5",
+                                 "1 2",
+                                 "12a",
+                                 "nan(",
+                                 "in",
+                                 "0xinf",
+                                 "1e5x",
+                                 ".",
+                                 "e5",
+                                 "0b101",
+                                 "\xA0"
+                                 "1"};
     for (int width : {16, 32, 64}) {
         for (const char* text : texts) {
             EXPECT_FALSE(ReadFloatText(text, width)) << "\"" << text << "\" at width " << width;
@@ -245,8 +270,7 @@ TEST_P(PutFloatIntoRowTest, ReplacesTheLowWidthBitsThroughTheDecBox) {
 
 INSTANTIATE_TEST_SUITE_P(
     Widths, PutFloatIntoRowTest,
-    testing::Values(PutCase{"Half", 16, 0x1234, 0x3C00, 0x3C00},
-                    PutCase{"Float", 32, 7, 0x3DCCCCCD, 0x3DCCCCCD},
+    testing::Values(PutCase{"Half", 16, 0x1234, 0x3C00, 0x3C00}, PutCase{"Float", 32, 7, 0x3DCCCCCD, 0x3DCCCCCD},
                     PutCase{"FloatKeepsTheBitsAboveTheWidth", 32, 0xF0000000FFFFFFFF, 0x3F800000, 0xF00000003F800000},
                     PutCase{"HalfKeepsTheBitsAboveTheWidth", 16, 0x30001, 0x8000, 0x38000},
                     PutCase{"FloatBitsAboveTheWidthLeftOut", 32, 0, 0xFFFF00003F800000, 0x3F800000},
