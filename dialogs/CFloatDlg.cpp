@@ -12,18 +12,12 @@ namespace {
 
 const char* KindText(FloatKind kind) {
     switch (kind) {
-    case FloatKind::Zero:
-        return "ноль";
-    case FloatKind::Subnormal:
-        return "субнормальное число";
-    case FloatKind::Normal:
-        return "нормальное число";
-    case FloatKind::Infinity:
-        return "бесконечность";
-    case FloatKind::QuietNaN:
-        return "тихий NaN";
-    default:
-        return "сигнальный NaN";
+    case FloatKind::Zero: return "ноль";
+    case FloatKind::Subnormal: return "субнормальное число";
+    case FloatKind::Normal: return "нормальное число";
+    case FloatKind::Infinity: return "бесконечность";
+    case FloatKind::QuietNaN: return "тихий NaN";
+    default: return "сигнальный NaN";
     }
 }
 

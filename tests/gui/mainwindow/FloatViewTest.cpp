@@ -52,8 +52,8 @@ HWND OpenFloatView(const Program& program, int row, const wchar_t* caption) {
     if (!dialog) return nullptr;
     EXPECT_EQ(program.Window(), ::GetWindow(dialog, GW_OWNER));
     EXPECT_TRUE(guitest::WaitUntil([&] { return !::IsWindowEnabled(program.Window()); }));
-    EXPECT_TRUE(guitest::WaitUntil(
-        [&] { return guitest::FocusedWindow(dialog) == ::GetDlgItem(dialog, IDC_FLOAT_NEW_TEXT); }));
+    EXPECT_TRUE(
+        guitest::WaitUntil([&] { return guitest::FocusedWindow(dialog) == ::GetDlgItem(dialog, IDC_FLOAT_NEW_TEXT); }));
     return dialog;
 }
 
@@ -216,8 +216,7 @@ TEST(FloatView, EscapeAndF1ChangeNothing) {
     guitest::PressKey(VK_ESCAPE);
     ExpectClosed(program, dialog);
     ExpectRowsUnchanged(program, before);
-    ExpectRow(program, 4,
-              L"00000000'00000000'00000000'00000000'00000000'00000000'00000000'00101010", L"2A", L"42");
+    ExpectRow(program, 4, L"00000000'00000000'00000000'00000000'00000000'00000000'00000000'00101010", L"2A", L"42");
 }
 
 // The exact value of the smallest binary64 subnormal, 751 significant digits, is all there and
