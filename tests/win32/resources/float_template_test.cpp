@@ -43,7 +43,8 @@ TEST(FloatViewTemplate, FrameAndEveryControlInTabOrder) {
         {IDC_FLOAT_EXACT, L"EDIT", 7, 86, 236, 60, L"",
          kChild | ES_LEFT | ES_MULTILINE | ES_READONLY | WS_VSCROLL | WS_BORDER | WS_TABSTOP},
         {IDC_STATIC, L"STATIC", 7, 155, 76, 8, L"Новое значение:", kLabel},
-        {IDC_FLOAT_NEW_TEXT, L"EDIT", 86, 153, 157, 14, L"", kChild | ES_LEFT | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP},
+        {IDC_FLOAT_NEW_TEXT, L"EDIT", 86, 153, 157, 14, L"",
+         kChild | ES_LEFT | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP},
         {IDOK, L"BUTTON", 69, 175, 50, 14, L"OK", kChild | BS_DEFPUSHBUTTON | WS_TABSTOP},
         {IDCANCEL, L"BUTTON", 131, 175, 50, 14, L"Отмена", kChild | BS_PUSHBUTTON | WS_TABSTOP},
     };
