@@ -101,6 +101,7 @@ ON_COMMAND(ID_ROW_REVERSE_BYTES, &CTrelvikDlg::OnRowReverseBytes)
 ON_COMMAND(ID_ROW_REVERSE_BITS, &CTrelvikDlg::OnRowReverseBits)
 ON_COMMAND_RANGE(ID_ROW_COPY_HEX, ID_ROW_COPY_BIN, &CTrelvikDlg::OnRowCopy)
 ON_COMMAND(ID_ROW_PASTE, &CTrelvikDlg::OnRowPaste)
+ON_COMMAND(ID_ROW_FLOAT, &CTrelvikDlg::OnRowFloat)
 // The ten command buttons, each with its command.
 ON_BN_CLICKED_ARG(IDC_SHL, &CTrelvikDlg::RunCommandNumber, int(CommandKind::ShiftLeft))
 ON_BN_CLICKED_ARG(IDC_SHR, &CTrelvikDlg::RunCommandNumber, int(CommandKind::ShiftRight))

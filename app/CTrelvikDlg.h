@@ -54,6 +54,8 @@ protected:
     // void OnRowCopy(UINT id)      -- "Копировать HEX", "Копировать DEC", "Копировать BIN"
     void OnRowCopy(UINT id);
     void OnRowPaste();
+    // The row's bits as a floating-point number, and a new value typed for them.
+    void OnRowFloat();
 
     // Keep on top, a system-menu item after the three others (CTrelvikDlgOnTop.cpp).
     void ExtendSystemMenuOnTop();

@@ -1,9 +1,12 @@
 // CTrelvikDlg: what the row popup offers after its three items of the resource: the byte and bit
-// order of the row, and the row's value copied as a code literal or pasted from one.
+// order of the row, the row's value copied as a code literal or pasted from one, and its bits read
+// as a floating-point number.
 #include "app/CTrelvikDlg.h"
 #include "app/ClipboardText.h"
 #include "core/BitOrder.h"
 #include "core/CodeLiteral.h"
+#include "core/FloatForms.h"
+#include "dialogs/CFloatDlg.h"
 #include "res/resource.h"
 
 namespace {
@@ -33,6 +36,8 @@ void CTrelvikDlg::AppendRowMenuExtras(CMenu& popup, int row) {
     popup.AppendMenu(MF_STRING, ID_ROW_COPY_DEC, "Копировать DEC");
     popup.AppendMenu(MF_STRING, ID_ROW_COPY_BIN, "Копировать BIN");
     popup.AppendMenu(EnabledIf(ClipboardHasText()), ID_ROW_PASTE, "Вставить");
+    popup.AppendMenu(MF_SEPARATOR);
+    popup.AppendMenu(EnabledIf(IsFloatWidth(m_bank.widths[row])), ID_ROW_FLOAT, "Число с плавающей точкой…");
 }
 
 // A width without whole bytes does nothing: the item was greyed for it.
@@ -62,4 +67,16 @@ void CTrelvikDlg::OnRowPaste() {
     }
     if (taken == ClipboardTake::Text && PasteIntoRow(m_bank, m_texts, m_bank.menuRow, text)) return;
     MessageBox(kBadNumberText, kErrorCaption, MB_OK | MB_ICONERROR);
+}
+
+// A width other than 16, 32 or 64 does nothing: the item was greyed for it. The new bits go in
+// through the DEC box, as a typed and committed text does.
+void CTrelvikDlg::OnRowFloat() {
+    const int row = m_bank.menuRow;
+    if (row < 0 || row >= kRowCount || !IsFloatWidth(m_bank.widths[row])) return;
+    CFloatDlg dialog(this);
+    dialog.m_width = m_bank.widths[row];
+    dialog.m_bits = m_bank.values[row];
+    if (dialog.DoModal() != IDOK) return;
+    PutFloatIntoRow(m_bank, m_texts, row, dialog.m_bits);
 }

@@ -265,3 +265,14 @@
 #define IDC_BIT_CHECK_2 1219
 #define IDC_BIT_CHECK_1 1220
 #define IDC_BIT_CHECK_0 1221
+
+// Floating-point view (134), from the row popup's item after "Вставить"
+#define IDD_FLOAT_VIEW 134
+#define ID_ROW_FLOAT 32783
+#define IDC_FLOAT_SIGN 1230
+#define IDC_FLOAT_EXPONENT 1231
+#define IDC_FLOAT_FRACTION 1232
+#define IDC_FLOAT_KIND 1233
+#define IDC_FLOAT_SHORTEST 1234
+#define IDC_FLOAT_EXACT 1235
+#define IDC_FLOAT_NEW_TEXT 1236

@@ -73,7 +73,7 @@ struct ShownItem {
 };
 
 // The popup the program must show: the resource's three items, then the additions.
-std::vector<ShownItem> ExpectedItems(bool bytesGreyed, bool pasteGreyed) {
+std::vector<ShownItem> ExpectedItems(bool bytesGreyed, bool pasteGreyed, bool floatGreyed) {
     return {{L"Очистить", false},
             {L"Заполнить", false},
             {L"Инверсия", false},
@@ -84,7 +84,9 @@ std::vector<ShownItem> ExpectedItems(bool bytesGreyed, bool pasteGreyed) {
             {L"Копировать HEX", false},
             {L"Копировать DEC", false},
             {L"Копировать BIN", false},
-            {L"Вставить", pasteGreyed}};
+            {L"Вставить", pasteGreyed},
+            {nullptr, false},
+            {L"Число с плавающей точкой…", floatGreyed}};
 }
 
 // Whether the middle of `expected` (all but a sixth of the width at each side) shows, exactly,
@@ -183,12 +185,13 @@ TEST(MainWindowRowMenuExtras, ThePopupLooksAsAMenuOfTheExpectedItems) {
         int row;
         bool clipboardText;
         bool bytesGreyed;
+        bool floatGreyed;
     };
-    for (const Case& c : {Case{1, true, true}, Case{3, false, false}}) {
+    for (const Case& c : {Case{1, true, true, true}, Case{3, false, false, false}}) {
         SCOPED_TRACE(testing::Message() << "row " << c.row << (c.clipboardText ? ", text" : ", no text"));
         ASSERT_TRUE(c.clipboardText ? guitest::SetClipboardText(L"1") : guitest::EmptyTheClipboard());
         guitest::ScreenPixels reference;
-        ASSERT_TRUE(CaptureReferencePopup(ExpectedItems(c.bytesGreyed, !c.clipboardText), &reference));
+        ASSERT_TRUE(CaptureReferencePopup(ExpectedItems(c.bytesGreyed, !c.clipboardText, c.floatGreyed), &reference));
         ASSERT_TRUE(program.BringToFront());
 
         PopupOnScreen shown;
@@ -219,9 +222,10 @@ TEST(MainWindowRowMenuExtras, ThePopupShowsTheThreeItemsThenTheAdditions) {
         HWND popup = OpenPopup(program, row, &shown);
         ASSERT_TRUE(popup);
         ASSERT_EQ(kRowPopupItemCount, shown.ItemCount());
-        // Byte order needs whole bytes, two at least: greyed at widths 8 and 12.
+        // Byte order needs whole bytes, two at least: greyed at widths 8 and 12; the floating-point
+        // view needs 16, 32 or 64 bits: greyed at widths 8 and 12.
         for (int item = 0; item < kRowPopupItemCount; ++item) {
-            const bool greyed = item == kReverseBytesItem && row < 2;
+            const bool greyed = (item == kReverseBytesItem || item == kFloatItem) && row < 2;
             SCOPED_TRACE(testing::Message() << "item " << item);
             EXPECT_EQ(!greyed, shown.LooksEnabled(item));
             EXPECT_EQ(greyed, shown.LooksGreyed(item));

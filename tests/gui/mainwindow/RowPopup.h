@@ -1,5 +1,5 @@
 // The row popup as it is shown: the resource's three items, a separator, the two order items, a
-// separator, the three copy items and "Вставить".
+// separator, the three copy items and "Вставить", a separator and "Число с плавающей точкой…".
 #pragma once
 
 #include <vector>
@@ -16,9 +16,10 @@ enum RowPopupItem {
     kCopyDecItem,
     kCopyBinItem,
     kPasteItem,
+    kFloatItem,
     kRowPopupItemCount
 };
 
-inline const std::vector<int> kRowPopupGroups = {3, 2, 4};
+inline const std::vector<int> kRowPopupGroups = {3, 2, 4, 1};
 
 }  // namespace mainwindow

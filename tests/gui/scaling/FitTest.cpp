@@ -88,6 +88,20 @@ void SysCommand(Program& program, int command) {
     ::PostMessageW(program.Window(), WM_SYSCOMMAND, static_cast<WPARAM>(command), 0);
 }
 
+// Row 0's HEX text committed (by Tab, so the focus leaves the box), then the row popup's
+// floating-point item.
+void RowFloatView(Program& program, const wchar_t* hex) {
+    ClickControl(program, kHexEditIds[0]);
+    ASSERT_TRUE(program.WaitForFocus(kHexEditIds[0]));
+    guitest::PressKey(VK_END);
+    for (int i = 0; i < 20; ++i) guitest::PressKey(VK_BACK);
+    guitest::TypeText(hex);
+    ASSERT_TRUE(program.WaitForText(kHexEditIds[0], hex));
+    guitest::PressKey(VK_TAB);
+    ASSERT_TRUE(program.WaitForHandlerDone());
+    ::PostMessageW(program.Window(), WM_COMMAND, ID_ROW_FLOAT, 0);
+}
+
 const Opening kOpenings[] = {
     {"WidthDialog", "", [](Program& p) { ClickControl(p, kWidthButtonIds[0]); }, L"", IDD_INPUT_INT},
     {"BitEditor8", "B0=8\r\n", [](Program& p) { ClickControl(p, kBinButtonIds[0]); }, L"Размер, бит: 8", IDD_EDIT_BIN},
@@ -98,6 +112,10 @@ const Opening kOpenings[] = {
     {"Keypad", "VirtKey=1\r\n", [](Program& p) { ClickControl(p, kHexEditIds[0]); }, L"Dialog", IDD_VIRTKEY},
     {"CodeTable", "", [](Program& p) { SysCommand(p, IDM_KEYCODE); }, L"", IDD_KEYCODE},
     {"About", "", [](Program& p) { SysCommand(p, IDM_ABOUTBOX); }, kAboutCaption, IDD_ABOUTBOX},
+    // Row 0's popup item, as the popup sends it; the smallest subnormal has the longest texts.
+    {"FloatView32", "B0=32\r\n", [](Program& p) { RowFloatView(p, L"1"); }, L"binary32 (float)", IDD_FLOAT_VIEW},
+    {"FloatView64", "B0=64\r\n", [](Program& p) { RowFloatView(p, L"8000000000000001"); }, L"binary64 (double)",
+     IDD_FLOAT_VIEW},
 };
 
 INSTANTIATE_TEST_SUITE_P(Dialogs, ScalingDialog, testing::ValuesIn(kOpenings),

@@ -1,0 +1,13 @@
+// binary64: every bit pattern's shortest and exact texts read back as the same bits (NaNs as a
+// NaN of their sign); the rest of the input, read as a typed text, gives what glibc's strtod,
+// a correctly rounding reader of its own, gives for the same text.
+#include "fuzz/FloatTextCheck.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    fuzz::Input input(data, size);
+    const uint64_t bits = input.Take(8);
+    fuzz::CheckRoundTrip(bits, 64);
+    fuzz::CheckAgainstReference<double>(input.Rest(), 64,
+                                        [](const char* s, char** end) { return std::strtod(s, end); });
+    return 0;
+}

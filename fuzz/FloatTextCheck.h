@@ -1,0 +1,63 @@
+// Shared by the binary32 and binary64 targets of the floating-point texts.
+#pragma once
+
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "core/FloatForms.h"
+#include "fuzz/FuzzCheck.h"
+
+namespace fuzz {
+
+inline bool IsNaNBits(uint64_t bits, int width) {
+    const FloatKind kind = SplitFloat(bits, width).kind;
+    return kind == FloatKind::QuietNaN || kind == FloatKind::SignallingNaN;
+}
+
+inline void CheckRoundTrip(uint64_t bits, int width) {
+    const std::string shortest = FloatShortestText(bits, width);
+    const std::string exact = FloatExactText(bits, width);
+    const std::optional<uint64_t> fromShortest = ReadFloatText(shortest, width);
+    const std::optional<uint64_t> fromExact = ReadFloatText(exact, width);
+    FUZZ_CHECK(fromShortest && fromExact, "bits %llX: \"%s\" or \"%s\" not read", static_cast<unsigned long long>(bits),
+               shortest.c_str(), exact.c_str());
+    if (IsNaNBits(bits, width)) {
+        const uint64_t sign = bits >> (width - 1);
+        FUZZ_CHECK(IsNaNBits(*fromShortest, width) && (*fromShortest >> (width - 1)) == sign,
+                   "NaN %llX read back as %llX", static_cast<unsigned long long>(bits),
+                   static_cast<unsigned long long>(*fromShortest));
+        return;
+    }
+    FUZZ_CHECK(*fromShortest == bits && *fromExact == bits, "bits %llX: \"%s\" gives %llX, \"%s\" gives %llX",
+               static_cast<unsigned long long>(bits), shortest.c_str(), static_cast<unsigned long long>(*fromShortest),
+               exact.c_str(), static_cast<unsigned long long>(*fromExact));
+}
+
+// The reference reads what it reads whole, after the same trim; its "nan(...)" payloads and the
+// texts only one of the two readers knows are left out.
+template <typename T, typename Read>
+void CheckAgainstReference(const std::string& raw, int width, Read read) {
+    const std::string text = ReferenceTrim(raw);
+    if (text.empty() || text.find('\0') != std::string::npos || text.find('(') != std::string::npos) return;
+    // strtod skips white space after the sign and takes every locale's digits; neither is a number here.
+    for (char c : text) {
+        if (IsBlank(c) || static_cast<unsigned char>(c) >= 0x80) return;
+    }
+    char* end = nullptr;
+    const T value = read(text.c_str(), &end);
+    const bool whole = end == text.c_str() + text.size();
+    const std::optional<uint64_t> got = ReadFloatText(text, width);
+    if (!whole || !got) return;
+    uint64_t want = 0;
+    std::memcpy(&want, &value, sizeof value);
+    if (std::isnan(value)) {
+        FUZZ_CHECK(IsNaNBits(*got, width), "\"%s\": got %llX, want a NaN", Printable(text).c_str(),
+                   static_cast<unsigned long long>(*got));
+        return;
+    }
+    FUZZ_CHECK(*got == want, "\"%s\": got %llX, want %llX", Printable(text).c_str(),
+               static_cast<unsigned long long>(*got), static_cast<unsigned long long>(want));
+}
+
+}  // namespace fuzz
