@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "gui/mainwindow/SystemMenuSteps.h"
 #include "gui/support/PopupMenuScreen.h"
 #include "gui/support/Program.h"
 #include "gui/support/ScreenPixels.h"
@@ -15,25 +16,9 @@ using guitest::Program;
 
 constexpr COLORREF kCoverColour = RGB(255, 0, 255);
 
-// Opens the system menu with a click on its icon and selects its last item, "Поверх всех окон",
-// with the Up key. A second click on the icon within the double-click time would close the
-// window: that time is waited out first.
+// The system menu open with "Поверх всех окон" highlighted.
 HWND OpenMenuAtOnTopItem(const Program& program) {
-    guitest::Pump(::GetDoubleClickTime() + 50);
-    POINT icon;
-    if (!guitest::SystemMenuIcon(program.Window(), &icon)) {
-        ADD_FAILURE() << "no system menu icon in the caption";
-        return nullptr;
-    }
-    if (!guitest::ClickAt(icon)) return nullptr;
-    HWND menu = program.WaitForPopupMenu();
-    if (!menu) return nullptr;
-    guitest::PressKey(VK_UP);
-    if (!guitest::WaitUntil([&] { return guitest::HighlightedItemTop(menu) >= 0; })) {
-        ADD_FAILURE() << "no item of the menu is highlighted";
-        return nullptr;
-    }
-    return menu;
+    return mainwindow::OpenSystemMenuAt(program, mainwindow::kOnTopFromLast);
 }
 
 void ExpectCheckMark(const Program& program, bool checked) {
