@@ -74,7 +74,8 @@ void WriteRowDecText(const RegisterBank& bank, ControlText& texts, int row) {
 bool PasteSignedIntoRow(RegisterBank& bank, ControlText& texts, int row, std::string_view text) {
     if (row < 0 || row >= kRowCount) return false;
     const std::string_view trimmed = TrimmedView(text);
-    const bool signedLiteral = trimmed.size() >= 2 && (trimmed[0] == '-' || trimmed[0] == '+') && IsDecDigit(trimmed[1]);
+    const bool signedLiteral =
+        trimmed.size() >= 2 && (trimmed[0] == '-' || trimmed[0] == '+') && IsDecDigit(trimmed[1]);
     if (!signedLiteral) return PasteIntoRow(bank, texts, row, text);
     const std::string_view literal = trimmed.substr(1);
     if (trimmed[0] == '+') return PasteIntoRow(bank, texts, row, literal);

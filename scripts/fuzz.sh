@@ -25,7 +25,7 @@ seconds=${1:-60}
 shift || true
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
-  targets=(ParseDec ParseHex ParseBin TextToInt FormatBin RunCommand MemoryProfile CodeLiteral)
+  targets=(ParseDec ParseHex ParseBin TextToInt FormatBin RunCommand MemoryProfile CodeLiteral SignedDec)
 fi
 
 cd "$build/fuzz"

@@ -89,23 +89,20 @@ TEST(MainWindowSignedDec, TheItemTogglesItsCheckMarkTheSettingAndTheRowsAndIsKep
     ASSERT_TRUE(program.BringToFront());
     ASSERT_TRUE(TypeAndCommit(program, IDC_DEC0, L"255"));
     ASSERT_TRUE(TypeAndCommit(program, IDC_HEX4, L"FFFFFFFFFFFFFF80"));
-    ExpectRow(program, 4, kMinus128At64,
-              L"FFFFFFFFFFFFFF80", L"18446744073709551488");
+    ExpectRow(program, 4, kMinus128At64, L"FFFFFFFFFFFFFF80", L"18446744073709551488");
     ExpectCheckMark(program, false);
 
     // On: the rows are shown signed at once; HEX and BIN stay.
     ToggleThroughTheMenu(program);
     EXPECT_TRUE(program.WaitForSetting("Main", "SignedDec", "1"));
     ExpectRow(program, 0, L"11111111", L"FF", L"-1");
-    ExpectRow(program, 4, kMinus128At64,
-              L"FFFFFFFFFFFFFF80", L"-128");
+    ExpectRow(program, 4, kMinus128At64, L"FFFFFFFFFFFFFF80", L"-128");
     ExpectCheckMark(program, true);
 
     ToggleThroughTheMenu(program);
     EXPECT_TRUE(program.WaitForSetting("Main", "SignedDec", "0"));
     ExpectRow(program, 0, L"11111111", L"FF", L"255");
-    ExpectRow(program, 4, kMinus128At64,
-              L"FFFFFFFFFFFFFF80", L"18446744073709551488");
+    ExpectRow(program, 4, kMinus128At64, L"FFFFFFFFFFFFFF80", L"18446744073709551488");
     ExpectCheckMark(program, false);
 
     // A box being typed into keeps its text over the toggle and is read in the new form when the
@@ -113,8 +110,7 @@ TEST(MainWindowSignedDec, TheItemTogglesItsCheckMarkTheSettingAndTheRowsAndIsKep
     ASSERT_TRUE(TypeInto(program, IDC_DEC0, L"-5"));
     ToggleThroughTheMenu(program);
     EXPECT_TRUE(program.WaitForSetting("Main", "SignedDec", "1"));
-    ExpectRow(program, 4, kMinus128At64,
-              L"FFFFFFFFFFFFFF80", L"-128");
+    ExpectRow(program, 4, kMinus128At64, L"FFFFFFFFFFFFFF80", L"-128");
     EXPECT_EQ(L"-5", program.Text(IDC_DEC0));
     EXPECT_EQ(IDC_DEC0, program.FocusedId());
     guitest::PressKey(VK_TAB);
@@ -154,10 +150,9 @@ TEST(MainWindowSignedDec, TypedDecTextsAreReadAtTheRowsWidthOrRefused) {
         // Stored whole, as without the option, and shown as today: no number of width 8.
         {0, L"300", L"00101100", L"12C", L"300"},
         {4, L"-1", kAllOnes64, L"FFFFFFFFFFFFFFFF", L"-1"},
-        {4, L"-128", kMinus128At64,
-         L"FFFFFFFFFFFFFF80", L"-128"},
-        {4, L"-129", L"11111111'11111111'11111111'11111111'11111111'11111111'11111111'01111111",
-         L"FFFFFFFFFFFFFF7F", L"-129"},
+        {4, L"-128", kMinus128At64, L"FFFFFFFFFFFFFF80", L"-128"},
+        {4, L"-129", L"11111111'11111111'11111111'11111111'11111111'11111111'11111111'01111111", L"FFFFFFFFFFFFFF7F",
+         L"-129"},
         {4, L"255", L"00000000'00000000'00000000'00000000'00000000'00000000'00000000'11111111", L"FF", L"255"},
         {4, L"-9223372036854775808", L"10000000'00000000'00000000'00000000'00000000'00000000'00000000'00000000",
          L"8000000000000000", L"-9223372036854775808"},
@@ -177,6 +172,65 @@ TEST(MainWindowSignedDec, TypedDecTextsAreReadAtTheRowsWidthOrRefused) {
         // The box with the number to correct has the focus again.
         EXPECT_TRUE(program.WaitForFocus(box));
     }
+}
+
+// A click on a button commits the text as it presses the button: the error comes at once, the
+// box gets the focus back, and the button does not act (no width dialog opens).
+TEST(MainWindowSignedDec, AClickThatCommitsARefusedTextDoesNotAct) {
+    Program program;
+    program.WriteSettings(std::string(kWidths) + "SignedDec=1\r\n");
+    ASSERT_TRUE(program.Start());
+    ASSERT_TRUE(TypeAndCommit(program, IDC_DEC0, L"-2"));
+    ASSERT_TRUE(TypeAndCommit(program, IDC_DEC0, L"-129"));
+    ExpectErrorBox(program);
+    EXPECT_TRUE(program.WaitForFocus(IDC_DEC0));
+    ExpectRow(program, 0, L"11111110", L"FE", L"-2");
+
+    guitest::Pump(::GetDoubleClickTime() + 50);
+    ASSERT_TRUE(TypeInto(program, IDC_DEC0, L"-129"));
+    ASSERT_TRUE(guitest::Click(program.Control(IDC_WIDTH0)));
+    ExpectErrorBox(program);
+    EXPECT_TRUE(program.WaitForFocus(IDC_DEC0));
+    // Long enough for the width dialog to be up on a busy machine, had the click gone through.
+    guitest::Pump(1000);
+    EXPECT_FALSE(program.FindDialog(L""));
+    ExpectRow(program, 0, L"11111110", L"FE", L"-2");
+}
+
+// The click that committed the text opened a dialog at once (the keypad opens as its box is
+// pressed): the error waits for the dialog to close, and comes over the main window.
+TEST(MainWindowSignedDec, TheErrorWaitsForTheDialogTheCommittingClickOpened) {
+    constexpr wchar_t kKeypadCaption[] = L"Dialog";
+    Program program;
+    program.WriteSettings(std::string(kWidths) + "SignedDec=1\r\nVirtKey=1\r\n");
+    ASSERT_TRUE(program.Start());
+    // Into the box without a click, which would open the keypad.
+    guitest::FocusControl(program.Control(IDC_DEC0));
+    ASSERT_TRUE(program.WaitForFocus(IDC_DEC0));
+    guitest::TypeText(L"-129");
+    ASSERT_TRUE(program.WaitForText(IDC_DEC0, L"-129"));
+    ASSERT_TRUE(guitest::Click(program.Control(IDC_HEX4)));
+    HWND keypad = program.WaitForDialog(kKeypadCaption);
+    ASSERT_TRUE(keypad);
+    ExpectRow(program, 0, L"00000000", L"0", L"0");
+    // Long enough for a box shown at once to be up on a busy machine.
+    guitest::Pump(1000);
+    EXPECT_FALSE(program.FindDialog(kErrorCaption));
+    ::PostMessageW(keypad, WM_COMMAND, IDCANCEL, 0);
+    ASSERT_TRUE(guitest::WaitForWindowGone(keypad));
+    ExpectErrorBox(program);
+    EXPECT_TRUE(program.WaitForFocus(IDC_DEC0));
+    ExpectRow(program, 0, L"00000000", L"0", L"0");
+}
+
+// Closed with a refused text in a box: no error box keeps the program from ending.
+TEST(MainWindowSignedDec, ClosingWithARefusedTextEndsTheProgram) {
+    Program program;
+    program.WriteSettings(std::string(kWidths) + "SignedDec=1\r\n");
+    ASSERT_TRUE(program.Start());
+    ASSERT_TRUE(TypeInto(program, IDC_DEC0, L"-129"));
+    guitest::PressKey(VK_ESCAPE);
+    EXPECT_TRUE(program.WaitForExit());
 }
 
 // Off, a typed "-" reads as it always has: negated modulo 2^64.
