@@ -61,8 +61,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(shown == want, "%llu at width %d: shown \"%s\", want \"%s\"", static_cast<unsigned long long>(value),
                width, shown.c_str(), want.c_str());
     const std::optional<uint64_t> back = ReadSignedDec(shown, width);
-    FUZZ_CHECK(back == value, "\"%s\" at width %d reads back as %s, not %llu", shown.c_str(), width, Shown(back).c_str(),
-               static_cast<unsigned long long>(value));
+    FUZZ_CHECK(back == value, "\"%s\" at width %d reads back as %s, not %llu", shown.c_str(), width,
+               Shown(back).c_str(), static_cast<unsigned long long>(value));
 
     const std::optional<uint64_t> read = ReadSignedDec(typed, width);
     const std::optional<uint64_t> expected =
