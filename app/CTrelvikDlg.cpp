@@ -66,6 +66,7 @@ ON_WM_HELPINFO()
 ON_WM_TIMER()
 ON_MESSAGE(UM_ROW_EDITED, &CTrelvikDlg::OnRowEdited)
 ON_MESSAGE(WM_NOTIFY, &CTrelvikDlg::OnValueTipNotify)
+ON_MESSAGE(CTrelvikDlg::kDecTextRefusedMessage, &CTrelvikDlg::OnDecTextRefused)
 // Each row r: its width button, BIN button, HEX and DEC boxes and "x" button, with r.
 ON_BN_CLICKED_ARG(IDC_WIDTH0, &CTrelvikDlg::EditRowWidth, 0)
 ON_BN_CLICKED_ARG(IDC_BIN0, &CTrelvikDlg::EditRowBits, 0)
@@ -164,6 +165,7 @@ BOOL CTrelvikDlg::OnInitDialog() {
     m_keypadOption = ReadKeypadOption(profile);
     ExtendSystemMenu();
     ExtendSystemMenuOnTop();
+    ExtendSystemMenuSignedDec();
 
     // The DEC boxes are still empty: every row starts at 0, written in its own width.
     for (int row = 0; row < kRowCount; ++row) {
@@ -247,16 +249,18 @@ void CTrelvikDlg::OnHexKillFocus(int row) {
 }
 
 void CTrelvikDlg::OnDecKillFocus(int row) {
-    SyncRow(FromDec, row);
+    if (!SyncRow(FromDec, row)) ReportRefusedDecText(row);
 }
 
 // A keypad entry has replaced a box's text. The parameter boxes (rows 10 to 12) are read only
 // when a command runs.
 LRESULT CTrelvikDlg::OnRowEdited(WPARAM wParam, LPARAM lParam) {
-    if (wParam < static_cast<WPARAM>(kRowCount)) SyncRow(static_cast<int>(lParam), static_cast<int>(wParam));
+    if (wParam < static_cast<WPARAM>(kRowCount) && !SyncRow(static_cast<int>(lParam), static_cast<int>(wParam))) {
+        ReportRefusedDecText(static_cast<int>(wParam));
+    }
     return 1;
 }
 
-void CTrelvikDlg::SyncRow(int source, int row) {
-    ::SyncRow(m_bank, m_texts, source, row);
+bool CTrelvikDlg::SyncRow(int source, int row) {
+    return ::SyncRow(m_bank, m_texts, source, row);
 }

@@ -62,6 +62,15 @@ protected:
     void ToggleOnTop();
     void ApplyOnTop();
 
+    // Signed DEC, a system-menu item after keep on top (CTrelvikDlgSignedDec.cpp).
+    void ExtendSystemMenuSignedDec();
+    void ToggleSignedDec();
+    void ReportRefusedDecText(int row);
+    // LRESULT OnDecTextRefused(WPARAM, LPARAM)  -- posted by ReportRefusedDecText
+    LRESULT OnDecTextRefused(WPARAM, LPARAM);
+    bool OnDecRefusedTimer(UINT_PTR id);
+    static constexpr UINT kDecTextRefusedMessage = WM_APP + 1;
+
     // System menu, help and first-run help (CTrelvikDlgHelp.cpp).
     void OnSysCommand(UINT nID, LPARAM lParam);
     BOOL OnHelpInfo(HELPINFO* pHelpInfo);
@@ -72,7 +81,8 @@ protected:
     LRESULT OnValueTipNotify(WPARAM wParam, LPARAM lParam);
 
 private:
-    void SyncRow(int source, int row);
+    // False when a signed DEC text was no number of the row's width (nothing changed).
+    bool SyncRow(int source, int row);
     void ExtendSystemMenu();
     void StartFirstRunHelp();
     void ShowAbout();
@@ -85,6 +95,7 @@ private:
     CResizeCtrl m_resize;
     int m_keypadOption;
     bool m_onTop = false;
+    int m_refusedDecRow = -1;  // a row whose refused DEC text is still to be reported
     RegisterBank m_bank;
     DialogControlText m_texts;
     CEditV m_keypadEdits[kKeypadEditCount];

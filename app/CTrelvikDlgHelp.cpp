@@ -1,5 +1,6 @@
 // CTrelvikDlg: the system menu's own items, F1 help and the help shown once at the first start.
 #include "app/CTrelvikDlg.h"
+#include "app/GuiThreadLoops.h"
 #include "dialogs/CAboutDlg.h"
 #include "dialogs/CKeyCode.h"
 #include "res/resource.h"
@@ -12,15 +13,6 @@ constexpr UINT_PTR kFirstRunTimerId = 1;
 constexpr UINT kFirstRunDelayMs = 2000;
 // How soon the help looks again while a menu or a move loop keeps it waiting.
 constexpr UINT kFirstRunRetryMs = 250;
-
-// A menu or a move/size loop of this thread is running: a dialog opened now would be active while
-// the loop keeps the mouse, and take no click.
-bool InMenuOrMoveLoop() {
-    GUITHREADINFO info = {};
-    info.cbSize = sizeof info;
-    if (!::GetGUIThreadInfo(::GetCurrentThreadId(), &info)) return false;
-    return (info.flags & (GUI_INMENUMODE | GUI_POPUPMENUMODE | GUI_INMOVESIZE)) != 0;
-}
 
 UINT CheckState(int keypadOption) {
     return MF_BYCOMMAND | (keypadOption ? MF_CHECKED : MF_UNCHECKED);
@@ -66,6 +58,8 @@ void CTrelvikDlg::OnSysCommand(UINT nID, LPARAM lParam) {
         if (m_pSysMenu) m_pSysMenu->CheckMenuItem(IDM_VIRTKEY, CheckState(m_keypadOption));
     } else if (nID == IDM_ONTOP) {
         ToggleOnTop();
+    } else if (nID == IDM_SIGNEDDEC) {
+        ToggleSignedDec();
     } else if (nID == IDM_KEYCODE) {
         CKeyCode table;
         table.DoModal();
@@ -87,6 +81,7 @@ BOOL CTrelvikDlg::OnHelpInfo(HELPINFO* pHelpInfo) {
 // message loop dispatches the timer too; then the help waits for the loop to end, looking again
 // shortly (the same timer id, so WM_DESTROY still stops it).
 void CTrelvikDlg::OnTimer(UINT_PTR nIDEvent) {
+    if (OnDecRefusedTimer(nIDEvent)) return;
     KillTimer(m_nHelpTimer);
     m_nHelpTimer = 0;
     if (InMenuOrMoveLoop()) {

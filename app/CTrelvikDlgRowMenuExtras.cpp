@@ -7,6 +7,7 @@
 #include "core/CodeLiteral.h"
 #include "core/FloatForms.h"
 #include "dialogs/CFloatDlg.h"
+#include "core/SignedDec.h"
 #include "res/resource.h"
 
 namespace {
@@ -52,7 +53,10 @@ void CTrelvikDlg::OnRowReverseBits() {
 void CTrelvikDlg::OnRowCopy(UINT id) {
     const int row = m_bank.menuRow;
     if (row < 0 || row >= kRowCount) return;
-    PutClipboardText(m_hWnd, FormatCodeLiteral(m_bank.values[row], m_bank.widths[row], BaseOfCopyItem(id)));
+    // DEC as the box shows it, signed or not.
+    const bool asShown = id == ID_ROW_COPY_DEC && m_bank.signedDec;
+    PutClipboardText(m_hWnd, asShown ? RowDecText(m_bank, row)
+                                     : FormatCodeLiteral(m_bank.values[row], m_bank.widths[row], BaseOfCopyItem(id)));
 }
 
 // The clipboard may have changed since the popup was shown: what it holds now is read, and
@@ -65,7 +69,11 @@ void CTrelvikDlg::OnRowPaste() {
         MessageBox(kClipboardBusyText, kErrorCaption, MB_OK | MB_ICONERROR);
         return;
     }
-    if (taken == ClipboardTake::Text && PasteIntoRow(m_bank, m_texts, m_bank.menuRow, text)) return;
+    const int row = m_bank.menuRow;
+    if (taken == ClipboardTake::Text && (m_bank.signedDec ? PasteSignedIntoRow(m_bank, m_texts, row, text)
+                                                          : PasteIntoRow(m_bank, m_texts, row, text))) {
+        return;
+    }
     MessageBox(kBadNumberText, kErrorCaption, MB_OK | MB_ICONERROR);
 }
 

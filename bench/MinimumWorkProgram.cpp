@@ -2,11 +2,11 @@
 // controls initialisation, under a dialog procedure that makes, directly and with plain Win32
 // calls, only the calls each measured step must make, and computes the texts with the program's
 // own core. What trelvik.exe takes beyond this is the overhead of its own structure.
-//  - start: the thirteen settings reads (the place's scaling and the keep-on-top option among
-//    them), the caption, both icons at their own sizes, the system menu's five entries and their
-//    check marks, the 20 width and row texts, the 15 radio states, the 23 layout rectangles, the
-//    value tooltip with its 15 row controls, the added sizing border and the restored place (or
-//    the centred one), in one SetWindowPos;
+//  - start: the fourteen settings reads (the place's scaling, the keep-on-top and signed DEC
+//    options among them), the caption, both icons at their own sizes, the system menu's six
+//    entries and their check marks, the 20 width and row texts, the 15 radio states, the 23
+//    layout rectangles, the value tooltip with its 15 row controls, the added sizing border and
+//    the restored place (or the centred one), in one SetWindowPos;
 //  - "+" click (the constant is the benchmark's 1): row C's three new texts;
 //  - HEX commit: the box read, the row's other two texts written;
 //  - size step: the 23 registered controls moved by the program's rule in one deferred batch,
@@ -87,6 +87,7 @@ void Start(HWND dialog) {
 
     const int keypad = Read(L"Main", L"VirtKey", 0);
     const int onTop = Read(L"Main", L"OnTop", 0);
+    const int signedDec = Read(L"Main", L"SignedDec", 0);
     HMENU menu = GetSystemMenu(dialog, FALSE);
     wchar_t about[64];
     LoadStringW(GetModuleHandleW(nullptr), IDS_ABOUTBOX, about, 64);
@@ -97,6 +98,8 @@ void Start(HWND dialog) {
     CheckMenuItem(menu, IDM_VIRTKEY, MF_BYCOMMAND | (keypad ? MF_CHECKED : MF_UNCHECKED));
     AppendMenuW(menu, MF_STRING, IDM_ONTOP, L"Поверх всех окон");
     CheckMenuItem(menu, IDM_ONTOP, MF_BYCOMMAND | (onTop ? MF_CHECKED : MF_UNCHECKED));
+    AppendMenuW(menu, MF_STRING, IDM_SIGNEDDEC, L"DEC со знаком");
+    CheckMenuItem(menu, IDM_SIGNEDDEC, MF_BYCOMMAND | (signedDec ? MF_CHECKED : MF_UNCHECKED));
 
     for (int row = 0; row < kRowCount; ++row) {
         const std::wstring key = L"B" + std::to_wstring(row);

@@ -19,6 +19,9 @@ struct RegisterBank {
     uint64_t values[kRowCount] = {};
     uint64_t scratch = 0;  // a command's result before it is copied into C
     int menuRow = 0;       // row whose popup menu was opened last
+    // The DEC boxes show and read the low width bits as a two's complement number of the width
+    // (core/SignedDec.h); off, they show all 64 bits unsigned.
+    bool signedDec = false;
 
     Register Row(int r) const { return {widths[r], values[r]}; }
 };

@@ -1,4 +1,7 @@
+#include <optional>
+
 #include "core/RowControls.h"
+#include "core/SignedDec.h"
 #include "core/TextBuffers.h"
 #include "core/TextForms.h"
 
@@ -33,15 +36,26 @@ char* Resized(std::string& buffer, std::size_t length) {
 
 }  // namespace
 
-void SyncRow(RegisterBank& bank, ControlText& texts, int source, int row) {
-    if (row < 0 || row >= kRowCount) return;
+bool SyncRow(RegisterBank& bank, ControlText& texts, int source, int row) {
+    if (row < 0 || row >= kRowCount) return true;
     uint64_t value = 0;
+    bool read = true;
     switch (source) {
-    case FromDec: value = ParseDec(TrimmedText(texts, kDecEditIds[row])); break;
+    case FromDec:
+        if (bank.signedDec) {
+            const std::optional<uint64_t> signedValue =
+                ReadSignedDec(TrimmedText(texts, kDecEditIds[row]), bank.widths[row]);
+            // No number of the width: the row is rewritten from what it holds.
+            read = signedValue.has_value();
+            value = signedValue.value_or(bank.values[row]);
+        } else {
+            value = ParseDec(TrimmedText(texts, kDecEditIds[row]));
+        }
+        break;
     case FromHex: value = ParseHex(TrimmedText(texts, kHexEditIds[row])); break;
     case FromBin: value = ParseBin(TrimmedText(texts, kBinButtonIds[row])); break;
     case FromValue: value = bank.values[row]; break;
-    default: return;
+    default: return true;
     }
     // Stored whole: the width limits only the binary form, never the value.
     bank.values[row] = value;
@@ -53,6 +67,12 @@ void SyncRow(RegisterBank& bank, ControlText& texts, int source, int row) {
     texts.SetText(kBinButtonIds[row], buffers.bin);
     FormatHexInto(Resized(buffers.hex, HexTextLength(value)), value);
     texts.SetText(kHexEditIds[row], buffers.hex);
-    FormatDecInto(Resized(buffers.dec, DecTextLength(value)), value);
+    if (bank.signedDec) {
+        char dec[kSignedDecTextMax];
+        buffers.dec.assign(dec, FormatSignedDecInto(dec, value, width));
+    } else {
+        FormatDecInto(Resized(buffers.dec, DecTextLength(value)), value);
+    }
     texts.SetText(kDecEditIds[row], buffers.dec);
+    return read;
 }

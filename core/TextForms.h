@@ -30,4 +30,7 @@ uint64_t ParseBin(const std::string& trimmed);
 
 // Reads the row's value from `source`, stores it whole and rewrites the row's BIN caption,
 // HEX and DEC texts. A source other than 0..3, or a row outside 0..4, does nothing at all.
-void SyncRow(RegisterBank& bank, ControlText& texts, int source, int row);
+// While the bank's DEC boxes are signed (core/SignedDec.h), the DEC text is written and read as
+// a number of the row's width; a DEC text that is none changes no value, the row is rewritten
+// from what it holds and the result is false, the only case that gives false.
+bool SyncRow(RegisterBank& bank, ControlText& texts, int source, int row);

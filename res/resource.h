@@ -99,6 +99,7 @@
 #define IDM_VIRTKEY 17
 #define IDM_KEYCODE 18
 #define IDM_ONTOP 19
+#define IDM_SIGNEDDEC 20
 
 // Character code table (133)
 #define IDC_KEYCODE_LIST 1118

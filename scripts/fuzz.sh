@@ -25,7 +25,8 @@ seconds=${1:-60}
 shift || true
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
-  targets=(ParseDec ParseHex ParseBin TextToInt FormatBin RunCommand MemoryProfile CodeLiteral FloatText32 FloatText64)
+  targets=(ParseDec ParseHex ParseBin TextToInt FormatBin RunCommand MemoryProfile CodeLiteral FloatText32 FloatText64
+           SignedDec)
 fi
 
 cd "$build/fuzz"

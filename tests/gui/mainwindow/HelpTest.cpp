@@ -6,6 +6,7 @@
 
 #include "LinkTargets.h"
 #include "core/RowControls.h"
+#include "gui/mainwindow/SystemMenuSteps.h"
 #include "gui/support/PopupMenuScreen.h"
 #include "gui/support/Program.h"
 #include "gui/support/ScreenPixels.h"
@@ -239,43 +240,9 @@ TEST(MainWindowHelp, MenuItemOpensTheCodeTable) {
 
 // --- the keypad item through the real system menu -----------------------------------------
 
-// Opens the system menu with a click on the icon and selects "Виртуальная клавиатура", the last
-// but one item, with the Up key twice (the selection wraps round to the last item, then moves up
-// one). Returns the menu window. A second click on the icon within the double-click time would
-// close the window: it waits that out first.
+// The system menu open with "Виртуальная клавиатура" highlighted.
 HWND OpenMenuAtKeypadItem(Program& program) {
-    guitest::Pump(::GetDoubleClickTime() + 50);
-    POINT icon;
-    if (!guitest::SystemMenuIcon(program.Window(), &icon)) {
-        ADD_FAILURE() << "no system menu icon in the caption";
-        return nullptr;
-    }
-    if (!guitest::ClickAt(icon)) return nullptr;
-    HWND menu = nullptr;
-    guitest::WaitUntil([&] {
-        const std::vector<HWND> menus = VisibleWindows(program, L"#32768", nullptr);
-        menu = menus.empty() ? nullptr : menus.front();
-        return menu != nullptr;
-    });
-    if (!menu) {
-        ADD_FAILURE() << "the system menu did not open";
-        return nullptr;
-    }
-    guitest::PressKey(VK_UP);
-    int lastItemTop = -1;
-    if (!guitest::WaitUntil([&] { return (lastItemTop = guitest::HighlightedItemTop(menu)) >= 0; })) {
-        ADD_FAILURE() << "no item of the menu is selected";
-        return nullptr;
-    }
-    guitest::PressKey(VK_UP);
-    if (!guitest::WaitUntil([&] {
-            const int top = guitest::HighlightedItemTop(menu);
-            return top >= 0 && top < lastItemTop;
-        })) {
-        ADD_FAILURE() << "the selection did not move up from the last item";
-        return nullptr;
-    }
-    return menu;
+    return mainwindow::OpenSystemMenuAt(program, mainwindow::kKeypadFromLast);
 }
 
 void ExpectCheckMark(Program& program, bool checked) {

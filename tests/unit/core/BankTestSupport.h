@@ -6,7 +6,9 @@
 #include "core/RegisterBank.h"
 
 inline bool operator==(const RegisterBank& x, const RegisterBank& y) {
-    if (x.A != y.A || x.B != y.B || x.C != y.C || x.scratch != y.scratch || x.menuRow != y.menuRow) return false;
+    if (x.A != y.A || x.B != y.B || x.C != y.C || x.scratch != y.scratch || x.menuRow != y.menuRow ||
+        x.signedDec != y.signedDec)
+        return false;
     for (int r = 0; r < kRowCount; ++r)
         if (x.widths[r] != y.widths[r] || x.values[r] != y.values[r]) return false;
     return true;
@@ -14,7 +16,7 @@ inline bool operator==(const RegisterBank& x, const RegisterBank& y) {
 
 inline std::ostream& operator<<(std::ostream& os, const RegisterBank& bank) {
     os << "{A=" << bank.A << " B=" << bank.B << " C=" << bank.C << " scratch=" << bank.scratch
-       << " menuRow=" << bank.menuRow << " rows:";
+       << " menuRow=" << bank.menuRow << " signedDec=" << bank.signedDec << " rows:";
     for (int r = 0; r < kRowCount; ++r) os << " " << bank.widths[r] << "/" << bank.values[r];
     return os << "}";
 }

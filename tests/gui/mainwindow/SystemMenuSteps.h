@@ -1,0 +1,48 @@
+// The main window's system menu as a user opens it: a click on the caption's icon, then the Up
+// key to an item counted from the end of the menu (the program's items come last).
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "gui/support/PopupMenuScreen.h"
+#include "gui/support/Program.h"
+
+namespace mainwindow {
+
+// The program's items, counted from the last.
+enum SystemMenuItemFromLast { kSignedDecFromLast = 0, kOnTopFromLast = 1, kKeypadFromLast = 2 };
+
+// Opens the menu and highlights the item: the first Up wraps round to the last item, each further
+// one moves up by one. Returns the menu window, or null (and a test failure). A second click on
+// the icon within the double-click time would close the window: that time is waited out first.
+inline HWND OpenSystemMenuAt(const guitest::Program& program, int fromLast) {
+    guitest::Pump(::GetDoubleClickTime() + 50);
+    POINT icon;
+    if (!guitest::SystemMenuIcon(program.Window(), &icon)) {
+        ADD_FAILURE() << "no system menu icon in the caption";
+        return nullptr;
+    }
+    if (!guitest::ClickAt(icon)) return nullptr;
+    HWND menu = program.WaitForPopupMenu();
+    if (!menu) return nullptr;
+    guitest::PressKey(VK_UP);
+    int top = -1;
+    if (!guitest::WaitUntil([&] { return (top = guitest::HighlightedItemTop(menu)) >= 0; })) {
+        ADD_FAILURE() << "no item of the menu is highlighted";
+        return nullptr;
+    }
+    for (int step = 0; step < fromLast; ++step) {
+        guitest::PressKey(VK_UP);
+        const int below = top;
+        if (!guitest::WaitUntil([&] {
+                top = guitest::HighlightedItemTop(menu);
+                return top >= 0 && top < below;
+            })) {
+            ADD_FAILURE() << "the highlight did not move up from the item at " << below;
+            return nullptr;
+        }
+    }
+    return menu;
+}
+
+}  // namespace mainwindow
