@@ -13,7 +13,8 @@ source "$root/scripts/wine-env.sh" "$build"
 use_managed_prefix
 cd "$build/win32"
 # None of the group among the tests asked for: no display to start.
-if ! ctest -N -L '^window-manager$' "$@" 2>/dev/null | grep -q '^Total Tests: [1-9]'; then
+listed=$(ctest -N -L '^window-manager$' "$@" 2>/dev/null || true)
+if ! grep -q '^Total Tests: [1-9]' <<<"$listed"; then
   exit 0
 fi
 echo "== window tests under a window manager (openbox, managed windows)"
