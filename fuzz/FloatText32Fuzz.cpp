@@ -1,6 +1,6 @@
 // binary32: every bit pattern's shortest and exact texts read back as the same bits (NaNs as a
-// NaN of their sign); the rest of the input, read as a typed text, gives what glibc's strtof,
-// a correctly rounding reader of its own, gives for the same text.
+// NaN of their sign); the rest of the input, as a typed text, is taken or refused as glibc's
+// strtof, a correctly rounding reader of its own, takes it, and read as the same bits.
 #include "fuzz/FloatTextCheck.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

@@ -34,13 +34,13 @@ inline void CheckRoundTrip(uint64_t bits, int width) {
                exact.c_str(), static_cast<unsigned long long>(*fromExact));
 }
 
-// The reference reads what it reads whole, after the same trim; its "nan(...)" payloads and the
-// texts only one of the two readers knows are left out.
+// Both readers take the same texts whole, after the same trim, and give the same bits (NaNs as a
+// NaN). Left out: "nan(...)" payloads, and what strtod alone would take (white space after the
+// sign, digits of other locales).
 template <typename T, typename Read>
 void CheckAgainstReference(const std::string& raw, int width, Read read) {
     const std::string text = ReferenceTrim(raw);
     if (text.empty() || text.find('\0') != std::string::npos || text.find('(') != std::string::npos) return;
-    // strtod skips white space after the sign and takes every locale's digits; neither is a number here.
     for (char c : text) {
         if (IsBlank(c) || static_cast<unsigned char>(c) >= 0x80) return;
     }
@@ -48,7 +48,9 @@ void CheckAgainstReference(const std::string& raw, int width, Read read) {
     const T value = read(text.c_str(), &end);
     const bool whole = end == text.c_str() + text.size();
     const std::optional<uint64_t> got = ReadFloatText(text, width);
-    if (!whole || !got) return;
+    FUZZ_CHECK(whole == got.has_value(), "\"%s\": read %s, the reference %s", Printable(text).c_str(),
+               got ? "whole" : "not", whole ? "whole" : "not");
+    if (!got) return;
     uint64_t want = 0;
     std::memcpy(&want, &value, sizeof value);
     if (std::isnan(value)) {
