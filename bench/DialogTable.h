@@ -35,6 +35,7 @@ inline constexpr DialogRow kDialogRows[] = {
     {"keypad", Opening::EditClick, IDC_HEX2, IDD_VIRTKEY, false},
     {"code table", Opening::SysCommand, IDM_KEYCODE, IDD_KEYCODE, false},
     {"About window", Opening::SysCommand, IDM_ABOUTBOX, IDD_ABOUTBOX, false},
+    {"floating-point view", Opening::Command, ID_ROW_FLOAT, IDD_FLOAT_VIEW, false},
 };
 
 }  // namespace bench

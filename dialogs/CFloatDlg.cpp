@@ -42,7 +42,10 @@ BEGIN_MESSAGE_MAP(CFloatDlg, CDialog)
 ON_WM_HELPINFO()
 END_MESSAGE_MAP()
 
-CFloatDlg::CFloatDlg(CWnd* parent) : CDialog(IDD_FLOAT_VIEW, parent) {}
+// No window of the view translates messages.
+CFloatDlg::CFloatDlg(CWnd* parent) : CDialog(IDD_FLOAT_VIEW, parent) {
+    m_translateMessages = false;
+}
 
 // The new value's box starts with the shortest text selected, so that OK alone keeps the bits and
 // typing replaces it; a NaN's text would not give its bits back, so the box starts empty then.
