@@ -131,6 +131,15 @@ const AccessibleName kControlNames[] = {
     {IDD_KEYCODE, IDC_KEYCODE_LIST, "Коды символов"},
     // About: the links by their texts, "OK" by its text.
     {IDD_ABOUTBOX, IDC_ABOUT_HELP, "Справка"},
+    // Floating-point view: each field by its label, with what it shows as its value; "OK" and
+    // "Отмена" by their texts.
+    {IDD_FLOAT_VIEW, IDC_FLOAT_SIGN, "Знак", true},
+    {IDD_FLOAT_VIEW, IDC_FLOAT_EXPONENT, "Порядок", true},
+    {IDD_FLOAT_VIEW, IDC_FLOAT_FRACTION, "Дробная часть", true},
+    {IDD_FLOAT_VIEW, IDC_FLOAT_KIND, "Вид", true},
+    {IDD_FLOAT_VIEW, IDC_FLOAT_SHORTEST, "Кратчайшая запись"},
+    {IDD_FLOAT_VIEW, IDC_FLOAT_EXACT, "Точное значение"},
+    {IDD_FLOAT_VIEW, IDC_FLOAT_NEW_TEXT, "Новое значение"},
 };
 // clang-format on
 

@@ -30,6 +30,7 @@ constexpr LONG kRadioButton = ROLE_SYSTEM_RADIOBUTTON;
 constexpr LONG kEditableText = ROLE_SYSTEM_TEXT;
 constexpr LONG kLink = ROLE_SYSTEM_LINK;
 constexpr LONG kList = ROLE_SYSTEM_LIST;
+constexpr LONG kStaticText = ROLE_SYSTEM_STATICTEXT;
 
 constexpr LONG kChecked = STATE_SYSTEM_CHECKED;
 constexpr LONG kUnavailable = STATE_SYSTEM_UNAVAILABLE;
@@ -261,6 +262,12 @@ void SysCommand(Program& program, int command) {
     ::PostMessageW(program.Window(), WM_SYSCOMMAND, static_cast<WPARAM>(command), 0);
 }
 
+// The row popup's last item, posted as its command: it acts on the row whose popup was opened
+// last, row 1 before any.
+void OpenFloatView(Program& program) {
+    ::PostMessageW(program.Window(), WM_COMMAND, ID_ROW_FLOAT, 0);
+}
+
 void Close(HWND dialog) {
     ::PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);
     EXPECT_TRUE(guitest::WaitForWindowGone(dialog));
@@ -276,6 +283,32 @@ TEST(Accessibility, WidthDialogControls) {
     ExpectHeard(dialog, {
                             {IDC_INPUT_INT_TEXT, L"Ширина, бит", kEditableText, kFocused, L"24"},
                             {IDC_INPUT_INT_SAVE, L"Сохранить", kPushButton, 0, std::nullopt},
+                            {IDCANCEL, L"Отмена", kPushButton, 0, std::nullopt},
+                        });
+    Close(dialog);
+}
+
+// Each field of the floating-point view is read with its label as its name and what it shows as
+// its value.
+TEST(Accessibility, FloatViewControls) {
+    Program program;
+    program.WriteSettings("[Main]\r\nHelp=1\r\nB0=32\r\n");
+    ASSERT_TRUE(program.Start());
+    ASSERT_TRUE(mainwindow::TypeInto(program, IDC_HEX0, L"3F800000"));
+    guitest::PressKey(VK_TAB);
+    ASSERT_TRUE(program.WaitForText(IDC_DEC0, L"1065353216"));
+    OpenFloatView(program);
+    HWND dialog = program.WaitForDialog(L"binary32 (float)");
+    ASSERT_TRUE(dialog);
+    ExpectHeard(dialog, {
+                            {IDC_FLOAT_SIGN, L"Знак", kStaticText, 0, L"0 (+)"},
+                            {IDC_FLOAT_EXPONENT, L"Порядок", kStaticText, 0, L"127 \u2192 2^0"},
+                            {IDC_FLOAT_FRACTION, L"Дробная часть", kStaticText, 0, L"0x000000"},
+                            {IDC_FLOAT_KIND, L"Вид", kStaticText, 0, L"нормальное число"},
+                            {IDC_FLOAT_SHORTEST, L"Кратчайшая запись", kEditableText, kReadOnly, L"1"},
+                            {IDC_FLOAT_EXACT, L"Точное значение", kEditableText, kReadOnly, L"1"},
+                            {IDC_FLOAT_NEW_TEXT, L"Новое значение", kEditableText, kFocused, L"1"},
+                            {IDOK, L"OK", kPushButton, 0, std::nullopt},
                             {IDCANCEL, L"Отмена", kPushButton, 0, std::nullopt},
                         });
     Close(dialog);
@@ -443,6 +476,7 @@ const Opening kOpenings[] = {
     {"Keypad", "VirtKey=1\r\n", [](Program& p) { ClickControl(p, kHexEditIds[0]); }, L"Dialog"},
     {"CodeTable", "", [](Program& p) { SysCommand(p, IDM_KEYCODE); }, L""},
     {"About", "", [](Program& p) { SysCommand(p, IDM_ABOUTBOX); }, kAboutCaption},
+    {"FloatView", "B0=64\r\n", [](Program& p) { OpenFloatView(p); }, L"binary64 (double)"},
 };
 
 int ScreenDpi() {
