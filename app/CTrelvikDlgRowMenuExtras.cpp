@@ -54,7 +54,7 @@ void CTrelvikDlg::OnRowCopy(UINT id) {
 }
 
 // The clipboard may have changed since the popup was shown: what it holds now is read, and
-// anything but a literal is refused as a rejected number is.
+// anything but a literal (signed too, while the DEC boxes are) is refused as a rejected number is.
 void CTrelvikDlg::OnRowPaste() {
     const std::optional<std::string> text = TakeClipboardText(m_hWnd);
     const int row = m_bank.menuRow;
