@@ -6,8 +6,8 @@
 #include "core/BitOrder.h"
 #include "core/CodeLiteral.h"
 #include "core/FloatForms.h"
-#include "dialogs/CFloatDlg.h"
 #include "core/SignedDec.h"
+#include "dialogs/CFloatDlg.h"
 #include "res/resource.h"
 
 namespace {
@@ -60,8 +60,9 @@ void CTrelvikDlg::OnRowCopy(UINT id) {
 }
 
 // The clipboard may have changed since the popup was shown: what it holds now is read, and
-// anything but a literal is refused as a rejected number is. A clipboard that another program
-// keeps open is no bad number: the box says so, and a second try may succeed.
+// anything but a literal (signed too, while the DEC boxes are) is refused as a rejected number is.
+// A clipboard that another program keeps open is no bad number: the box says so, and a second try
+// may succeed.
 void CTrelvikDlg::OnRowPaste() {
     std::string text;
     const ClipboardTake taken = TakeClipboardText(m_hWnd, text);
