@@ -47,13 +47,6 @@ bool StripUnicodeSpaces(std::string_view& text) {
     return stripped;
 }
 
-// The trim of every reader, and the Unicode spaces, in any mix with the ASCII ones.
-std::string_view TrimmedPastedText(std::string_view text) {
-    text = TrimmedView(text);
-    while (StripUnicodeSpaces(text)) text = TrimmedView(text);
-    return text;
-}
-
 // C's integer suffixes without the size ones of later standards: u and l in either case, ll only
 // as "ll" or "LL", the unsigned part before or after the long part.
 bool IsIntegerSuffix(std::string_view s) {
@@ -62,6 +55,12 @@ bool IsIntegerSuffix(std::string_view s) {
 }
 
 }  // namespace
+
+std::string_view TrimmedPastedText(std::string_view text) {
+    text = TrimmedView(text);
+    while (StripUnicodeSpaces(text)) text = TrimmedView(text);
+    return text;
+}
 
 std::string FormatCodeLiteral(uint64_t value, int width, LiteralBase base) {
     switch (base) {

@@ -28,6 +28,10 @@ std::string FormatCodeLiteral(uint64_t value, int width, LiteralBase base);
 // character beyond ASCII included), has no digit, or the number is above 2^64 - 1.
 std::optional<uint64_t> ReadCodeLiteral(std::string_view text);
 
+// The text without what surrounds a pasted literal: ASCII white space and the Unicode spaces above,
+// in any mix.
+std::string_view TrimmedPastedText(std::string_view text);
+
 // The literal read, cut to the row's width and written into its DEC box, then the row read back
 // from there as a committed DEC text is. False, with nothing changed, when the text is no literal
 // (or the row is outside 0..4).

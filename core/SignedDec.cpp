@@ -73,7 +73,7 @@ void WriteRowDecText(const RegisterBank& bank, ControlText& texts, int row) {
 // refused, as the literal reader refuses it).
 bool PasteSignedIntoRow(RegisterBank& bank, ControlText& texts, int row, std::string_view text) {
     if (row < 0 || row >= kRowCount) return false;
-    const std::string_view trimmed = TrimmedView(text);
+    const std::string_view trimmed = TrimmedPastedText(text);
     const bool signedLiteral =
         trimmed.size() >= 2 && (trimmed[0] == '-' || trimmed[0] == '+') && IsDecDigit(trimmed[1]);
     if (!signedLiteral) return PasteIntoRow(bank, texts, row, text);

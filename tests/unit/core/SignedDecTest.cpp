@@ -245,19 +245,20 @@ TEST_P(PasteSignedTest, ASignedLiteralIsPastedAsItsTwosComplementOrRefused) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, PasteSignedTest,
-    testing::Values(PasteCase{"MinusOne", 8, "-1", 0xFF}, PasteCase{"Lowest", 8, "-128", 0x80},
-                    PasteCase{"BelowLowest", 8, "-129", std::nullopt}, PasteCase{"MinusHex", 8, "-0x80", 0x80},
-                    PasteCase{"MinusBinary", 8, "-0b11", 0xFD}, PasteCase{"MinusSeparated", 16, "-1'000", 0xFC18},
-                    PasteCase{"MinusWithSuffix", 8, "-1u", 0xFF}, PasteCase{"MinusZero", 8, "-0", 0},
-                    PasteCase{"WhiteSpaceAround", 8, " \t-2 \r\n", 0xFE},
-                    PasteCase{"Width64Lowest", 64, "-9223372036854775808", kTop64},
-                    PasteCase{"Width64BelowLowest", 64, "-0x8000000000000001", std::nullopt},
-                    PasteCase{"Plus", 8, "+0x1F", 0x1F},
-                    // Cut to the width, as every paste without a sign is.
-                    PasteCase{"PlusWider", 8, "+300", 44}, PasteCase{"Unsigned", 8, "0x1FF", 0xFF},
-                    PasteCase{"SpaceAfterSign", 8, "- 1", std::nullopt}, PasteCase{"LoneSign", 8, "-", std::nullopt},
-                    PasteCase{"MinusNoLiteral", 8, "-1x", std::nullopt},
-                    PasteCase{"MinusTwice", 8, "--1", std::nullopt}),
+    testing::Values(
+        PasteCase{"MinusOne", 8, "-1", 0xFF}, PasteCase{"Lowest", 8, "-128", 0x80},
+        PasteCase{"BelowLowest", 8, "-129", std::nullopt}, PasteCase{"MinusHex", 8, "-0x80", 0x80},
+        PasteCase{"MinusBinary", 8, "-0b11", 0xFD}, PasteCase{"MinusSeparated", 16, "-1'000", 0xFC18},
+        PasteCase{"MinusWithSuffix", 8, "-1u", 0xFF}, PasteCase{"MinusZero", 8, "-0", 0},
+        PasteCase{"WhiteSpaceAround", 8, " \t-2 \r\n", 0xFE},
+        // Copied from a web page: a no-break space before, a zero-width space after.
+        PasteCase{"UnicodeSpacesAround", 8, "\xC2\xA0-2\xE2\x80\x8B", 0xFE}, PasteCase{"MinusOctal", 8, "-010", 0xF8},
+        PasteCase{"Width64Lowest", 64, "-9223372036854775808", kTop64},
+        PasteCase{"Width64BelowLowest", 64, "-0x8000000000000001", std::nullopt}, PasteCase{"Plus", 8, "+0x1F", 0x1F},
+        // Cut to the width, as every paste without a sign is.
+        PasteCase{"PlusWider", 8, "+300", 44}, PasteCase{"Unsigned", 8, "0x1FF", 0xFF},
+        PasteCase{"SpaceAfterSign", 8, "- 1", std::nullopt}, PasteCase{"LoneSign", 8, "-", std::nullopt},
+        PasteCase{"MinusNoLiteral", 8, "-1x", std::nullopt}, PasteCase{"MinusTwice", 8, "--1", std::nullopt}),
     [](const testing::TestParamInfo<PasteCase>& info) { return std::string(info.param.name); });
 
 TEST(PasteSigned, ARowOutsideTheBankIsRefused) {
