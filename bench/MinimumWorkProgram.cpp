@@ -119,8 +119,8 @@ void Start(HWND dialog) {
     }
     Read(L"Main", L"Help", 0);  // the first-run flag: the benchmark's settings have it set
 
-    g.tips = CreateWindowExW(0, TOOLTIPS_CLASSW, nullptr, WS_POPUP, CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT,
-                             CW_USEDEFAULT, dialog, nullptr, GetModuleHandleW(nullptr), nullptr);
+    g.tips = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP, CW_USEDEFAULT, CW_USEDEFAULT,
+                             CW_USEDEFAULT, CW_USEDEFAULT, dialog, nullptr, GetModuleHandleW(nullptr), nullptr);
     for (int row = 0; row < kRowCount; ++row) {
         for (HWND control : {g.bin[row], g.hex[row], g.dec[row]}) {
             TTTOOLINFOW tool = {};
