@@ -5,6 +5,7 @@
 #include "gui/mainwindow/MainWindowSteps.h"
 #include "gui/mainwindow/RowPopup.h"
 #include "gui/support/PopupMenuScreen.h"
+#include "gui/support/ScreenPixels.h"
 
 namespace {
 
@@ -138,6 +139,55 @@ TEST(MainWindowRowMenu, TheSpaceBarOpensThePopupAtTheMousePointer) {
     ASSERT_TRUE(WaitForDec(program, 4, L"255"));
     ExpectRow(program, 4, L"11111111", L"FF", L"255");
     ExpectRow(program, 0, L"00000000", L"0", L"0");
+}
+
+// Until a popup is on the screen, its place shows what was there before: a space-opened popup
+// appears at the pointer, which a command's click left over the command buttons, and there the
+// main window shows rows of plain background between the rows of its boxes and buttons. A window
+// drawn like that, in the popup's size, stands for that moment; the reader must not take it for the
+// popup (it did, and a click meant for "Инверсия" went to "Обратный порядок байтов").
+constexpr RECT kBackdrop = {300, 300, 496, 477};
+constexpr int kBandHeight = 6;
+
+int BandTop(int band) {
+    return (kBackdrop.bottom - kBackdrop.top) * (band + 1) / 3;
+}
+
+LRESULT CALLBACK DrawLikeTheCommandGroup(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message != WM_PAINT) return ::DefWindowProcW(hwnd, message, wParam, lParam);
+    PAINTSTRUCT paint;
+    HDC dc = ::BeginPaint(hwnd, &paint);
+    RECT client;
+    ::GetClientRect(hwnd, &client);
+    ::FillRect(dc, &client, ::GetSysColorBrush(COLOR_WINDOW));
+    for (int band = 0; band < 2; ++band) {
+        const RECT plain = {0, BandTop(band), client.right, BandTop(band) + kBandHeight};
+        ::FillRect(dc, &plain, ::GetSysColorBrush(COLOR_BTNFACE));
+    }
+    ::EndPaint(hwnd, &paint);
+    return 0;
+}
+
+TEST(MainWindowRowMenu, WhatShowsBeforeThePopupIsDrawnIsNotTakenForIt) {
+    WNDCLASSW type = {};
+    type.lpfnWndProc = DrawLikeTheCommandGroup;
+    type.hInstance = ::GetModuleHandleW(nullptr);
+    type.lpszClassName = L"TrelvikTestBackdrop";
+    ::RegisterClassW(&type);
+    HWND backdrop = ::CreateWindowExW(WS_EX_TOOLWINDOW | WS_EX_TOPMOST, type.lpszClassName, L"", WS_POPUP | WS_VISIBLE,
+                                      kBackdrop.left, kBackdrop.top, kBackdrop.right - kBackdrop.left,
+                                      kBackdrop.bottom - kBackdrop.top, nullptr, nullptr, type.hInstance, nullptr);
+    ASSERT_TRUE(backdrop);
+    guitest::ScreenPixels pixels;
+    const int middle = (kBackdrop.right - kBackdrop.left) / 2;
+    ASSERT_TRUE(guitest::WaitUntil([&] {
+        return pixels.Capture(kBackdrop) && pixels.At(middle, BandTop(0) + 1) == ::GetSysColor(COLOR_BTNFACE) &&
+               pixels.At(middle, BandTop(1) + 1) == ::GetSysColor(COLOR_BTNFACE) &&
+               pixels.At(middle, 20) == ::GetSysColor(COLOR_WINDOW);
+    }));
+    guitest::PopupOnScreen shown;
+    EXPECT_FALSE(shown.ShowsNow(backdrop, mainwindow::kRowPopupGroups));
+    ::DestroyWindow(backdrop);
 }
 
 }  // namespace

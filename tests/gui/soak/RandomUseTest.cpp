@@ -1,6 +1,7 @@
 // A long, seeded, reproducible run of random user actions in the real program, checked after each
-// action against a model of the five registers that the test keeps itself. A failure names the
-// seed and the step, so `scripts/soak.sh ACTIONS SEED` replays it.
+// action against a model of the five registers that the test keeps itself. Each step checks what
+// it relies on as it goes; the first failure ends the run, names the seed and the step, and saves
+// the screen when TRELVIK_SCREENSHOTS names a folder, so `scripts/soak.sh ACTIONS SEED` replays it.
 //
 // TRELVIK_SOAK_ACTIONS (default 250) and TRELVIK_SOAK_SEED (default fixed) set the run;
 // TRELVIK_SOAK_VERBOSE=1 prints every action.
@@ -19,6 +20,7 @@
 #include "gui/soak/RegisterModel.h"
 #include "gui/support/PopupMenuScreen.h"
 #include "gui/support/Program.h"
+#include "gui/support/ScreenPixels.h"
 #include "res/resource.h"
 
 namespace {
@@ -112,50 +114,51 @@ public:
 
     RegisterModel model;
 
-    // Runs one action and checks the program; false after the first failure.
+    static constexpr int kKinds = 13;
+
+    // Runs one action and checks the program; false at the first failure, which the action
+    // reports as soon as something it relies on does not hold.
     bool Step(int step) {
         m_step = step;
         m_action.clear();
+        const DWORD start = ::GetTickCount();
         const int pick = Below(100);
-        static const int kindLimits[] = {14, 22, 28, 50, 58, 65, 72, 79, 88, 92, 94, 96, 100};
-        for (int kind = 0; kind < 13; ++kind) {
-            if (pick < kindLimits[kind]) {
-                m_kindsSeen |= 1u << kind;
-                break;
-            }
-        }
-        if (pick < 14)
-            TypeIntoRowBox();
-        else if (pick < 22)
-            PasteIntoBox();
-        else if (pick < 28)
-            TypeParameter();
-        else if (pick < 50)
-            RunCommand();
-        else if (pick < 58)
-            ClickRadio();
-        else if (pick < 65)
-            WidthDialog();
-        else if (pick < 72)
-            BitEditor();
-        else if (pick < 79)
-            RowMenu();
-        else if (pick < 88)
-            KeypadEntry();
-        else if (pick < 92)
-            ToggleKeypadOption();
-        else if (pick < 94)
-            AboutWindow();
-        else if (pick < 96)
-            CodeTable();
-        else
-            Resize();
+        static const int kindLimits[kKinds] = {14, 22, 28, 50, 58, 65, 72, 79, 88, 92, 94, 96, 100};
+        int kind = 0;
+        while (pick >= kindLimits[kind]) ++kind;
+        m_kindsSeen |= 1u << kind;
+        static bool (RandomUse::*const actions[kKinds])() = {&RandomUse::TypeIntoRowBox, &RandomUse::PasteIntoBox,
+                                                             &RandomUse::TypeParameter,  &RandomUse::RunCommand,
+                                                             &RandomUse::ClickRadio,     &RandomUse::WidthDialog,
+                                                             &RandomUse::BitEditor,      &RandomUse::RowMenu,
+                                                             &RandomUse::KeypadEntry,    &RandomUse::ToggleKeypadOption,
+                                                             &RandomUse::AboutWindow,    &RandomUse::CodeTable,
+                                                             &RandomUse::Resize};
+        const bool done = (this->*actions[kind])();
         if (m_verbose) std::printf("%s\n", Where().c_str());
-        return !::testing::Test::HasFailure() && Check();
+        const bool ok = done && !::testing::Test::HasFailure() && Check();
+        m_kindTime[kind] += ::GetTickCount() - start;
+        ++m_kindCount[kind];
+        if (!ok) SaveScreen();
+        return ok;
     }
 
     // Every kind of action has run (each dialog, menu and box has been built once).
-    bool EveryKindSeen() const { return m_kindsSeen == (1u << 13) - 1; }
+    bool EveryKindSeen() const { return m_kindsSeen == (1u << kKinds) - 1; }
+
+    // What each kind of action has cost on average, action and check together.
+    std::string Costs() const {
+        static const char* names[kKinds] = {
+            "type into a row", "paste",  "type a parameter", "command", "radio",      "width dialog", "bit editor",
+            "row menu",        "keypad", "keypad option",    "About",   "code table", "resize"};
+        std::ostringstream out;
+        for (int kind = 0; kind < kKinds; ++kind) {
+            if (!m_kindCount[kind]) continue;
+            out << "  " << names[kind] << ": " << m_kindCount[kind] << " x " << m_kindTime[kind] / m_kindCount[kind]
+                << " ms\n";
+        }
+        return out.str();
+    }
 
     std::string Where() const {
         std::ostringstream out;
@@ -164,33 +167,50 @@ public:
     }
 
     bool Check() {
-        SCOPED_TRACE(Where());
         DWORD_PTR ignored = 0;
         if (!m_program.IsRunning() || !::SendMessageTimeoutW(m_program.Window(), WM_NULL, 0, 0, SMTO_ABORTIFHUNG,
                                                              guitest::kTimeoutMs, &ignored)) {
-            ADD_FAILURE() << "the program is not responding";
-            return false;
+            return Fail("the program is not responding");
         }
-        for (const TopLevel& w : Visible()) {
-            if (w.hwnd == m_program.Window() || w.className == L"tooltips_class32") continue;
-            ADD_FAILURE() << "unexpected window " << Printable(w.className) << " \"" << Printable(w.caption) << "\"";
-            return false;
+        // Every window an action opens is waited for until it has gone, so any other window of the
+        // program is unexpected: one the action did not know of, or one left open. Only the value
+        // tooltip may show (the pointer may rest on a cut value), whatever it is stacked as.
+        std::vector<TopLevel> unexpected;
+        if (!guitest::WaitUntil([&] { return (unexpected = UnexpectedWindows()).empty(); })) {
+            std::string list;
+            for (const TopLevel& w : unexpected) {
+                list += " " + Printable(w.className) + " \"" + Printable(w.caption) + "\"";
+            }
+            return Fail("unexpected windows:" + list);
         }
         const bool agree = guitest::WaitUntil([&] { return RowsShown() == RowsExpected(); });
-        if (!agree) {
-            ADD_FAILURE() << "rows shown:\n" << RowsShown() << "model:\n" << RowsExpected();
-            return false;
-        }
+        if (!agree) return Fail("rows shown:\n" + RowsShown() + "model:\n" + RowsExpected());
         for (int row = 0; row < soak::kRows; ++row) {
             const bool a = m_program.IsChecked(kRadioAIds[row]), b = m_program.IsChecked(kRadioBIds[row]),
                        c = m_program.IsChecked(kRadioCIds[row]);
             if (a != (model.a == row) || b != (model.b == row) || c != (model.c == row)) {
-                ADD_FAILURE() << "radio buttons of row " << row << " differ from A=" << model.a << " B=" << model.b
-                              << " C=" << model.c;
-                return false;
+                return Fail("radio buttons of row " + std::to_string(row) +
+                            " differ from A=" + std::to_string(model.a) + " B=" + std::to_string(model.b) +
+                            " C=" + std::to_string(model.c));
             }
         }
         return true;
+    }
+
+    // The first failure of the run: said with the seed and the step; the screen is saved (once)
+    // when TRELVIK_SCREENSHOTS names a folder. Returns false for the action to return at once.
+    bool Fail(const std::string& what) {
+        ADD_FAILURE() << Where() << ": " << what;
+        SaveScreen();
+        return false;
+    }
+
+    void SaveScreen() {
+        if (m_screenSaved) return;
+        m_screenSaved = true;
+        const RECT screen = {0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)};
+        const std::wstring name = L"soak-" + std::to_wstring(m_seed) + L"-step-" + std::to_wstring(m_step) + L".bmp";
+        guitest::SaveScreenshotIfAsked(screen, name.c_str());
     }
 
 private:
@@ -206,6 +226,14 @@ private:
         std::vector<TopLevel> list;
         Collect c = {m_program.ProcessId(), &list};
         ::EnumWindows(CollectVisible, reinterpret_cast<LPARAM>(&c));
+        return list;
+    }
+
+    std::vector<TopLevel> UnexpectedWindows() const {
+        std::vector<TopLevel> list;
+        for (const TopLevel& w : Visible()) {
+            if (w.hwnd != m_program.Window() && w.className != TOOLTIPS_CLASSW) list.push_back(w);
+        }
         return list;
     }
 
@@ -228,14 +256,20 @@ private:
                    (!caption || w.caption.rfind(caption, 0) == 0);
         });
         if (!found) {
-            ADD_FAILURE() << Where() << ": no dialog with control " << controlId;
+            Fail("no dialog with control " + std::to_string(controlId));
             return nullptr;
         }
         // Keys go to the focus: wait until it is inside the new dialog.
         if (!guitest::WaitUntil([&] { return ::GetAncestor(m_program.Focused(), GA_ROOT) == found; })) {
-            ADD_FAILURE() << Where() << ": the dialog with control " << controlId << " has no focus";
+            Fail("the dialog with control " + std::to_string(controlId) + " has no focus");
+            return nullptr;
         }
         return found;
+    }
+
+    bool WaitForGone(HWND window, const std::string& what) {
+        if (guitest::WaitUntil([&] { return !::IsWindow(window); })) return true;
+        return Fail(what + " stayed open");
     }
 
     std::string RowsShown() const {
@@ -262,48 +296,65 @@ private:
     // that the program has worked through everything before it (posted commands included). The
     // focus must first be where the action leaves it (`settled`, or any control of the main
     // window), or the Tab could land back where a still pending click took the focus from.
-    void Barrier(HWND settled = nullptr) {
+    bool Barrier(HWND settled = nullptr) {
         const bool ready = guitest::WaitUntil([&] {
             HWND focus = m_program.Focused();
             return settled ? focus == settled : focus && ::GetParent(focus) == m_program.Window();
         });
         if (!ready) {
-            ADD_FAILURE() << Where() << ": the focus is on " << m_program.FocusedId() << ", not on "
-                          << (settled ? ::GetDlgCtrlID(settled) : 0);
-            return;
+            return Fail("the focus is on " + std::to_string(m_program.FocusedId()) + ", not on " +
+                        std::to_string(settled ? ::GetDlgCtrlID(settled) : 0));
         }
         HWND before = m_program.Focused();
         guitest::PressKey(VK_TAB);
-        if (!guitest::WaitUntil([&] { return m_program.Focused() != before; })) {
-            ADD_FAILURE() << Where() << ": Tab did not move the focus";
-        }
+        if (!guitest::WaitUntil([&] { return m_program.Focused() != before; }))
+            return Fail("Tab did not move the focus");
+        return true;
     }
 
-    // Two clicks on one control within the double-click time would make a double click.
-    void Click(HWND control) {
-        if (control == m_lastClicked) {
-            const DWORD since = ::GetTickCount() - m_lastClickTime;
-            if (since < ::GetDoubleClickTime() + 50) ::Sleep(::GetDoubleClickTime() + 50 - since);
+    // The system makes two presses a double click only within the double-click time and inside the
+    // double-click rectangle around the first press. A control pressed again within that time is
+    // pressed a rectangle's width away from the last press, where the control is wide enough;
+    // otherwise the time is waited out.
+    bool Click(HWND control) {
+        RECT rect = {};
+        if (!::GetWindowRect(control, &rect)) return Fail("no control to click");
+        POINT at = {(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+        const DWORD since = ::GetTickCount() - m_lastClickTime;
+        if (control == m_lastClicked && since <= ::GetDoubleClickTime() + 50) {
+            const int away = ::GetSystemMetrics(SM_CXDOUBLECLK);
+            const bool apart = std::abs(at.x - m_lastClickAt.x) >= away ||
+                               std::abs(at.y - m_lastClickAt.y) >= ::GetSystemMetrics(SM_CYDOUBLECLK);
+            if (apart) {
+                // The middle is far enough from the last press already.
+            } else if (m_lastClickAt.x + away < rect.right - 2) {
+                at.x = m_lastClickAt.x + away;
+            } else if (m_lastClickAt.x - away > rect.left + 2) {
+                at.x = m_lastClickAt.x - away;
+            } else {
+                ::Sleep(::GetDoubleClickTime() + 50 - since);
+            }
         }
-        guitest::Click(control);
+        if (!guitest::ClickAt(at))
+            return Fail("the pointer did not reach control " + std::to_string(::GetDlgCtrlID(control)));
         m_lastClicked = control;
+        m_lastClickAt = at;
         m_lastClickTime = ::GetTickCount();
+        return true;
     }
 
-    void Focus(HWND control) {
+    bool Focus(HWND control) {
         guitest::FocusControl(control);
-        if (!guitest::WaitUntil([&] { return m_program.Focused() == control; })) {
-            HWND front = ::GetForegroundWindow();
-            ADD_FAILURE() << Where() << ": the focus did not reach control " << ::GetDlgCtrlID(control) << "; it is on "
-                          << m_program.FocusedId() << ", the foreground window is "
-                          << (front == m_program.Window() ? "the main window" : Printable(guitest::TextW(front)));
-        }
+        if (guitest::WaitUntil([&] { return m_program.Focused() == control; })) return true;
+        HWND front = ::GetForegroundWindow();
+        return Fail("the focus did not reach control " + std::to_string(::GetDlgCtrlID(control)) + "; it is on " +
+                    std::to_string(m_program.FocusedId()) + ", the foreground window is " +
+                    (front == m_program.Window() ? "the main window" : Printable(guitest::TextW(front))));
     }
 
-    void WaitForFocusAway(HWND control) {
-        if (!guitest::WaitUntil([&] { return m_program.Focused() != control; })) {
-            ADD_FAILURE() << Where() << ": the focus stayed on control " << ::GetDlgCtrlID(control);
-        }
+    bool WaitForFocusAway(HWND control) {
+        if (guitest::WaitUntil([&] { return m_program.Focused() != control; })) return true;
+        return Fail("the focus stayed on control " + std::to_string(::GetDlgCtrlID(control)));
     }
 
     static std::wstring Cp1251Char(unsigned char byte) {
@@ -356,40 +407,30 @@ private:
         return text;
     }
 
-    static void SetClipboard(const std::wstring& text) {
-        // Another process may hold the clipboard a moment.
-        if (!guitest::WaitUntil([] { return ::OpenClipboard(nullptr) != FALSE; })) {
-            ADD_FAILURE() << "the clipboard stays taken";
-            return;
-        }
-        ::EmptyClipboard();
-        HGLOBAL memory = ::GlobalAlloc(GMEM_MOVEABLE, (text.size() + 1) * sizeof(wchar_t));
-        auto* data = static_cast<wchar_t*>(::GlobalLock(memory));
-        std::copy(text.begin(), text.end(), data);
-        data[text.size()] = 0;
-        ::GlobalUnlock(memory);
-        ::SetClipboardData(CF_UNICODETEXT, memory);
-        ::CloseClipboard();
+    // Another process may hold the clipboard a moment.
+    bool SetClipboard(const std::wstring& text) {
+        if (guitest::WaitUntil([&] { return guitest::SetClipboardText(text); })) return true;
+        return Fail("the clipboard stays taken");
     }
 
     // A row box's text takes effect when the focus leaves it: Tab or Enter.
-    void CommitRowBox(int row, bool hex) {
+    bool CommitRowBox(int row, bool hex) {
         HWND box = m_program.Control(hex ? kHexEditIds[row] : kDecEditIds[row]);
         const std::string text = To1251(TextOf(box));
         model.value[row] = hex ? soak::ReadHex(text) : soak::ReadDec(text);
         const bool enter = Coin();
         Say(enter ? "Enter" : "Tab");
         guitest::PressKey(enter ? VK_RETURN : VK_TAB);
-        WaitForFocusAway(box);
+        return WaitForFocusAway(box);
     }
 
-    void TypeIntoRowBox() {
+    bool TypeIntoRowBox() {
         const int row = Below(soak::kRows);
         const bool hex = Coin();
         const std::wstring typed = TypedText();
         Say(std::string("type \"") + Printable(typed) + "\" into " + (hex ? "HEX" : "DEC") + " " + std::to_string(row));
         HWND box = m_program.Control(hex ? kHexEditIds[row] : kDecEditIds[row]);
-        Focus(box);
+        if (!Focus(box)) return false;
         DWORD_PTR ignored = 0;
         ::SendMessageTimeoutW(box, EM_SETSEL, 0, -1, SMTO_ABORTIFHUNG, guitest::kTimeoutMs,
                               &ignored);  // typing replaces it all
@@ -398,34 +439,34 @@ private:
         std::wstring expected = typed;
         if (hex && !expected.empty()) ::CharUpperBuffW(&expected[0], static_cast<DWORD>(expected.size()));
         if (!guitest::WaitUntil([&] { return TextOf(box) == expected; })) {
-            ADD_FAILURE() << Where() << ": the box shows \"" << Printable(TextOf(box)) << "\"";
-            return;
+            return Fail("the box shows \"" + Printable(TextOf(box)) + "\"");
         }
-        CommitRowBox(row, hex);
+        return CommitRowBox(row, hex);
     }
 
     // Pasting goes around the digits-only filter of the parameter boxes.
-    void PasteIntoBox() {
+    bool PasteIntoBox() {
         const int which = Below(13);
         const std::wstring pasted = PastedText();
-        SetClipboard(pasted);
         HWND box = which < 10 ? m_program.Control(which % 2 ? kDecEditIds[which / 2] : kHexEditIds[which / 2])
                               : m_program.Control(kParameterBoxes[which - 10]);
         Say("paste \"" + Printable(pasted) + "\" into " + std::to_string(::GetDlgCtrlID(box)));
-        Focus(box);
+        if (!SetClipboard(pasted) || !Focus(box)) return false;
         DWORD_PTR ignored = 0;
         ::SendMessageTimeoutW(box, EM_SETSEL, 0, -1, SMTO_ABORTIFHUNG, guitest::kTimeoutMs, &ignored);
-        ::SendMessageTimeoutW(box, WM_PASTE, 0, 0, SMTO_ABORTIFHUNG, guitest::kTimeoutMs, &ignored);
-        if (which < 10) CommitRowBox(which / 2, which % 2 == 0);
+        if (!::SendMessageTimeoutW(box, WM_PASTE, 0, 0, SMTO_ABORTIFHUNG, guitest::kTimeoutMs, &ignored)) {
+            return Fail("the box did not answer the paste");
+        }
+        return which < 10 ? CommitRowBox(which / 2, which % 2 == 0) : true;
     }
 
-    void TypeParameter() {
+    bool TypeParameter() {
         static const wchar_t* samples[] = {L"",   L"0",  L"1",   L"5", L"7",  L"8",           L"31", L"32",
                                            L"63", L"64", L"100", L"3", L"12", L"99999999999", L"255"};
         HWND box = m_program.Control(kParameterBoxes[Below(3)]);
         const std::wstring typed = samples[Below(static_cast<int>(std::size(samples)))];
         Say("type \"" + Printable(typed) + "\" into " + std::to_string(::GetDlgCtrlID(box)));
-        Focus(box);
+        if (!Focus(box)) return false;
         DWORD_PTR ignored = 0;
         ::SendMessageTimeoutW(box, EM_SETSEL, 0, -1, SMTO_ABORTIFHUNG, guitest::kTimeoutMs, &ignored);
         if (typed.empty()) {
@@ -434,11 +475,12 @@ private:
             guitest::TypeText(typed);
         }
         if (!guitest::WaitUntil([&] { return TextOf(box) == typed; })) {
-            ADD_FAILURE() << Where() << ": the box shows \"" << Printable(TextOf(box)) << "\"";
+            return Fail("the box shows \"" + Printable(TextOf(box)) + "\"");
         }
+        return true;
     }
 
-    void RunCommand() {
+    bool RunCommand() {
         const Command command = static_cast<Command>(Below(10));
         const int boxId = soak::ParameterBox(command);
         const std::string parameter = boxId ? To1251(m_program.Text(boxId)) : std::string();
@@ -446,121 +488,119 @@ private:
         RegisterModel after = model;
         const bool applied = after.Run(command, parameter);
         HWND button = m_program.Control(soak::ButtonOf(command));
-        Click(button);
+        if (!Click(button)) return false;
         if (!applied) {
             const guitest::MessageBoxSeen box = m_program.WaitForMessageBox(kErrorCaption);
-            if (!box.hwnd) {
-                ADD_FAILURE() << Where() << ": no message box";
-                return;
-            }
-            EXPECT_EQ(L"Введите правильное число!", box.text) << Where();
-            EXPECT_EQ(m_program.Window(), ::GetWindow(box.hwnd, GW_OWNER)) << Where();
+            if (!box.hwnd) return Fail("no message box");
+            if (box.text != L"Введите правильное число!") return Fail("the message box says " + Printable(box.text));
+            if (::GetWindow(box.hwnd, GW_OWNER) != m_program.Window()) return Fail("the message box has another owner");
             if (Coin()) {
+                Say("Enter");
                 guitest::PressKey(VK_RETURN);
-                guitest::WaitForWindowGone(box.hwnd);
-            } else {
-                guitest::AnswerMessageBox(box.hwnd, IDOK);
+                if (!WaitForGone(box.hwnd, "the message box")) return false;
+            } else if (!guitest::AnswerMessageBox(box.hwnd, IDOK)) {
+                return Fail("the message box did not take its OK");
             }
             if (!guitest::WaitUntil([&] { return m_program.FocusedId() == boxId; })) {
-                ADD_FAILURE() << Where() << ": the focus is on " << m_program.FocusedId() << ", not on " << boxId;
+                return Fail("the focus is on " + std::to_string(m_program.FocusedId()) + ", not on " +
+                            std::to_string(boxId));
             }
-            return;
+            return true;
         }
         model = after;
         if (command != Command::ShiftRight && (model.value[model.c] & ~soak::Mask(model.width[model.c])) != 0) {
-            ADD_FAILURE() << Where() << ": the model left C wider than its width";
+            return Fail("the model left C wider than its width");
         }
-        Barrier(button);
+        if (!Barrier(button)) return false;
         if (command != Command::ShiftRight) {
             const uint64_t shown = soak::ReadDec(To1251(m_program.Text(kDecEditIds[model.c])));
-            if (shown & ~soak::Mask(model.width[model.c])) ADD_FAILURE() << Where() << ": C is wider than its width";
+            if (shown & ~soak::Mask(model.width[model.c])) return Fail("C is wider than its width");
         }
+        return true;
     }
 
-    void ClickRadio() {
+    bool ClickRadio() {
         const int column = Below(3), row = Below(soak::kRows);
         const int* ids = column == 0 ? kRadioAIds : column == 1 ? kRadioBIds : kRadioCIds;
         Say(std::string("radio ") + "ABC"[column] + std::to_string(row + 1));
         HWND radio = m_program.Control(ids[row]);
-        Click(radio);
+        if (!Click(radio)) return false;
         (column == 0 ? model.a : column == 1 ? model.b : model.c) = row;
-        Barrier(radio);
+        return Barrier(radio);
     }
 
-    void AnswerError(const wchar_t* expectedText, HWND owner) {
+    bool AnswerError(const wchar_t* expectedText, HWND owner) {
         const guitest::MessageBoxSeen box = m_program.WaitForMessageBox(kErrorCaption);
-        if (!box.hwnd) {
-            ADD_FAILURE() << Where() << ": no message box";
-            return;
-        }
-        EXPECT_EQ(expectedText, box.text) << Where();
-        EXPECT_EQ(owner, ::GetWindow(box.hwnd, GW_OWNER)) << Where();
-        guitest::AnswerMessageBox(box.hwnd, IDOK);
+        if (!box.hwnd) return Fail("no message box");
+        if (box.text != expectedText) return Fail("the message box says " + Printable(box.text));
+        if (::GetWindow(box.hwnd, GW_OWNER) != owner) return Fail("the message box has another owner");
+        if (!guitest::AnswerMessageBox(box.hwnd, IDOK)) return Fail("the message box did not take its OK");
+        return true;
     }
 
-    void WidthDialog() {
+    bool WidthDialog() {
         static const wchar_t* inputs[] = {L"2", L"64", L"8",  L"16", L"12",   L"33",    L"60", L"63",          L"4",
                                           L"1", L"0",  L"65", L"",   L" 32 ", L"12abc", L"-5", L"99999999999", L"abc"};
         const int row = Below(soak::kRows);
         const std::wstring input = inputs[Below(static_cast<int>(std::size(inputs)))];
         Say("width " + std::to_string(row) + " \"" + Printable(input) + "\"");
         HWND opener = m_program.Control(kWidthButtonIds[row]);
-        Click(opener);
+        if (!Click(opener)) return false;
         HWND dialog = WaitForDialogWith(kWidthSave);
-        if (!dialog) return;
+        if (!dialog) return false;
         HWND edit = ::GetDlgItem(dialog, kWidthEdit);
-        EXPECT_EQ(Widen(std::to_string(model.width[row])), TextOf(edit)) << Where();
+        if (TextOf(edit) != Widen(std::to_string(model.width[row]))) {
+            return Fail("the width dialog shows \"" + Printable(TextOf(edit)) + "\"");
+        }
         const int way = Below(4);
         if (way == 0) {  // cancelled after typing
             Say("Esc");
-            SetClipboard(input);
+            if (!SetClipboard(input)) return false;
             ::SendMessageW(edit, WM_PASTE, 0, 0);
             guitest::PressKey(VK_ESCAPE);
-            guitest::WaitForWindowGone(dialog);
-            Barrier(opener);
-            return;
+            return WaitForGone(dialog, "the width dialog") && Barrier(opener);
         }
-        SetClipboard(input);
+        if (!SetClipboard(input)) return false;
         ::SendMessageW(edit, EM_SETSEL, 0, -1);
         ::SendMessageW(edit, WM_PASTE, 0, 0);
         const int width = soak::ReadInt(To1251(input));
         const bool byEnter = way == 1;
         Say(byEnter ? "Enter" : "Save");
-        if (byEnter)
+        if (byEnter) {
             guitest::PressKey(VK_RETURN);
-        else
-            Click(::GetDlgItem(dialog, kWidthSave));
-        if (width < 2 || width > 64) {
-            AnswerError(L"Число должно быть от 2 до 64", dialog);
-            EXPECT_TRUE(::IsWindow(dialog)) << Where();
-            guitest::PressKey(VK_ESCAPE);
-            guitest::WaitForWindowGone(dialog);
-            Barrier(opener);
-            return;
+        } else if (!Click(::GetDlgItem(dialog, kWidthSave))) {
+            return false;
         }
-        if (!guitest::WaitForWindowGone(dialog)) return;
+        if (width < 2 || width > 64) {
+            if (!AnswerError(L"Число должно быть от 2 до 64", dialog)) return false;
+            if (!::IsWindow(dialog)) return Fail("the width dialog closed on a wrong width");
+            guitest::PressKey(VK_ESCAPE);
+            return WaitForGone(dialog, "the width dialog") && Barrier(opener);
+        }
+        if (!WaitForGone(dialog, "the width dialog")) return false;
         model.width[row] = width;
         model.value[row] &= soak::Mask(width);
         model.widthWritten[row] = true;
-        Barrier(opener);
+        return Barrier(opener);
     }
 
-    void BitEditor() {
+    bool BitEditor() {
         const int row = Below(soak::kRows);
         const int width = model.width[row];
         Say("bits " + std::to_string(row));
         HWND opener = m_program.Control(kBinButtonIds[row]);
-        Click(opener);
+        if (!Click(opener)) return false;
         HWND dialog = WaitForDialogWith(kBitSave, L"Размер, бит: ");
-        if (!dialog) return;
-        EXPECT_EQ(L"Размер, бит: " + std::to_wstring(width), guitest::TextW(dialog)) << Where();
+        if (!dialog) return false;
+        if (guitest::TextW(dialog) != L"Размер, бит: " + std::to_wstring(width)) {
+            return Fail("the bit editor's caption is \"" + Printable(guitest::TextW(dialog)) + "\"");
+        }
         uint64_t edited = model.value[row];
         for (int bit = 0; bit < 64; ++bit) {
             const bool checked =
                 ::SendMessageW(::GetDlgItem(dialog, BitCheckId(bit)), BM_GETCHECK, 0, 0) == BST_CHECKED;
             if (checked != (((edited >> bit) & 1) != 0)) {
-                ADD_FAILURE() << Where() << ": bit " << bit << " shows " << checked;
-                break;
+                return Fail("bit " + std::to_string(bit) + " shows " + std::to_string(checked));
             }
         }
         const int toggles = Below(6);
@@ -568,12 +608,12 @@ private:
             if (width > 8 && Below(5) == 0) {
                 const bool all = Coin();
                 Say(all ? "+" : "-");
-                Click(::GetDlgItem(dialog, all ? kBitAll : kBitNone));
+                if (!Click(::GetDlgItem(dialog, all ? kBitAll : kBitNone))) return false;
                 edited = all ? edited | soak::Mask(width) : edited & ~soak::Mask(width);
             } else {
                 const int bit = Below(width);
                 Say("toggle " + std::to_string(bit));
-                Click(::GetDlgItem(dialog, BitCheckId(bit)));
+                if (!Click(::GetDlgItem(dialog, BitCheckId(bit)))) return false;
                 edited ^= uint64_t{1} << bit;
             }
             const uint64_t wanted = edited;
@@ -585,117 +625,137 @@ private:
                 }
                 return true;
             });
-            if (!shown) ADD_FAILURE() << Where() << ": the bit boxes do not show the clicked bits";
+            if (!shown) return Fail("the bit boxes do not show the clicked bits");
         }
         if (Below(3) == 0) {
             Say("Enter on bit 0");  // moves on and never closes the editor
             HWND bit0 = ::GetDlgItem(dialog, BitCheckId(0));
-            Focus(bit0);
+            if (!Focus(bit0)) return false;
             guitest::PressKey(VK_RETURN);
-            WaitForFocusAway(bit0);
+            if (!WaitForFocusAway(bit0)) return false;
         }
         const int end = Below(3);
         if (end == 0) {
             Say("Save");
-            Click(::GetDlgItem(dialog, kBitSave));
-            if (guitest::WaitForWindowGone(dialog)) model.value[row] = edited;
+            if (!Click(::GetDlgItem(dialog, kBitSave)) || !WaitForGone(dialog, "the bit editor")) return false;
+            model.value[row] = edited;
         } else {
             Say(end == 1 ? "Esc" : "Cancel");
-            if (end == 1)
+            if (end == 1) {
                 guitest::PressKey(VK_ESCAPE);
-            else
-                Click(::GetDlgItem(dialog, IDCANCEL));
-            guitest::WaitForWindowGone(dialog);
+            } else if (!Click(::GetDlgItem(dialog, IDCANCEL))) {
+                return false;
+            }
+            if (!WaitForGone(dialog, "the bit editor")) return false;
         }
-        Barrier(opener);
+        return Barrier(opener);
     }
 
-    void RowMenu() {
+    // The resource's items of the row popup, chosen by what they are: they come first, whatever
+    // the popup shows after them.
+    struct RowItem {
+        int place;
+        const char* name;
+    };
+
+    bool RowMenu() {
+        static const RowItem items[] = {
+            {mainwindow::kClearItem, "Clear"}, {mainwindow::kFillItem, "Fill"}, {mainwindow::kInvertItem, "Invert"}};
         const int row = Below(soak::kRows);
         const int item = Below(4);  // 3: closed without a choice
-        Say("menu " + std::to_string(row) + " item " + std::to_string(item));
+        Say("menu " + std::to_string(row) + " " + (item < 3 ? items[item].name : "Esc"));
         HWND button = m_program.Control(kRowMenuButtonIds[row]);
         if (Coin()) {
-            Click(button);
+            if (!Click(button)) return false;
         } else {
             Say("space");
-            Focus(button);
+            if (!Focus(button)) return false;
             guitest::PressKey(VK_SPACE);
         }
         HWND menu = WaitForTopLevel([](const TopLevel& w) { return w.className == L"#32768"; });
-        if (!menu) {
-            ADD_FAILURE() << Where() << ": no popup menu";
-            return;
-        }
+        if (!menu) return Fail("no popup menu");
         if (item == 3) {
             guitest::PressKey(VK_ESCAPE);
         } else {
             // Clicked, as the window tests of the popup do: chosen with the keys, the pointer
-            // under the new popup may select an item of its own between them. The three items
-            // come first, the popup's additions after them.
-            guitest::ClickPopupItem(menu, mainwindow::kRowPopupGroups, item);
+            // under the new popup may select an item of its own between them.
+            if (!guitest::ClickLeadingPopupItem(menu, mainwindow::kRowPopupGroups, items[item].place)) {
+                return Fail("the popup could not be read from the screen");
+            }
         }
-        guitest::WaitForWindowGone(menu);
+        if (!guitest::WaitUntil([&] { return !::IsWindow(menu); })) {
+            POINT pointer = {};
+            ::GetCursorPos(&pointer);
+            RECT shown = {};
+            ::GetWindowRect(menu, &shown);
+            return Fail("the popup stayed open; it is at " + std::to_string(shown.left) + "," +
+                        std::to_string(shown.top) + "-" + std::to_string(shown.right) + "," +
+                        std::to_string(shown.bottom) + ", the pointer at " + std::to_string(pointer.x) + "," +
+                        std::to_string(pointer.y) + ", its highlighted item's top at row " +
+                        std::to_string(guitest::HighlightedItemTop(menu)));
+        }
         const uint64_t mask = soak::Mask(model.width[row]);
         if (item == 0) model.value[row] = 0;
         if (item == 1) model.value[row] = mask;
         if (item == 2) model.value[row] ^= mask;
-        Barrier(button);
+        return Barrier(button);
     }
 
-    void KeypadEntry() {
+    bool KeypadEntry() {
         const int which = Below(13);
         HWND box = which < 10 ? m_program.Control(which % 2 ? kDecEditIds[which / 2] : kHexEditIds[which / 2])
                               : m_program.Control(kParameterBoxes[which - 10]);
         const bool hex = which < 10 && which % 2 == 0;
         Say("keypad on " + std::to_string(::GetDlgCtrlID(box)) + (model.keypad ? "" : " (option off)"));
-        Click(box);
-        if (!model.keypad) {
-            Barrier(box);
-            return;
-        }
+        if (!Click(box)) return false;
+        if (!model.keypad) return Barrier(box);
         HWND keypad = WaitForDialogWith(IDC_KEYPAD_OK);
-        if (!keypad) return;
+        if (!keypad) return false;
         std::wstring entered;
         const int keys = Below(6);
         for (int i = 0; i < keys; ++i) {
             const int key = Below(hex ? 16 : 10);
             static const wchar_t characters[] = L"1234567890ABCDEF";
-            Click(::GetDlgItem(keypad, IDC_KEYPAD_KEY_1 + key));
+            if (!Click(::GetDlgItem(keypad, IDC_KEYPAD_KEY_1 + key))) return false;
             entered += characters[key];
             if (!guitest::WaitUntil([&] { return TextOf(::GetDlgItem(keypad, IDC_KEYPAD_TEXT)) == entered; })) {
-                ADD_FAILURE() << Where() << ": the keypad does not show the keys clicked";
+                return Fail("the keypad shows \"" + Printable(TextOf(::GetDlgItem(keypad, IDC_KEYPAD_TEXT))) +
+                            "\" after the keys \"" + Printable(entered) + "\"");
             }
         }
         Say("keys \"" + Printable(entered) + "\"");
         const bool confirm = Below(4) != 0;
         if (confirm) {
-            Click(::GetDlgItem(keypad, IDC_KEYPAD_OK));
+            if (!Click(::GetDlgItem(keypad, IDC_KEYPAD_OK))) return false;
         } else {
             Say("Esc");
             guitest::PressKey(VK_ESCAPE);
         }
-        guitest::WaitForWindowGone(keypad);
+        if (!WaitForGone(keypad, "the keypad")) return false;
         if (confirm && which < 10)
             model.value[which / 2] = hex ? soak::ReadHex(To1251(entered)) : soak::ReadDec(To1251(entered));
         if (confirm && which >= 10) {
             if (!guitest::WaitUntil([&] { return TextOf(box) == entered; })) {
-                ADD_FAILURE() << Where() << ": the box does not show the keypad's entry";
+                return Fail("the box shows \"" + Printable(TextOf(box)) + "\", not the keypad's entry");
             }
         }
-        Barrier();
+        return Barrier();
     }
 
-    void ToggleKeypadOption() {
+    // Chosen by its command, as the system menu sends it: wherever the item stands in the menu.
+    bool ToggleKeypadOption() {
         Say("system menu: keypad");
         DWORD_PTR ignored = 0;
-        ::SendMessageTimeoutW(m_program.Window(), WM_SYSCOMMAND, IDM_VIRTKEY, 0, SMTO_ABORTIFHUNG, guitest::kTimeoutMs,
-                              &ignored);
+        if (!::SendMessageTimeoutW(m_program.Window(), WM_SYSCOMMAND, IDM_VIRTKEY, 0, SMTO_ABORTIFHUNG,
+                                   guitest::kTimeoutMs, &ignored)) {
+            return Fail("the program did not answer the system menu's command");
+        }
         model.keypad = !model.keypad;
         model.keypadWritten = true;
+        return true;
     }
 
-    void AboutWindow() {
+    bool AboutWindow() {
         const bool byKey = Coin();
         Say(byKey ? "F1" : "system menu: About");
         if (byKey)
@@ -703,20 +763,20 @@ private:
         else
             ::PostMessageW(m_program.Window(), WM_SYSCOMMAND, IDM_ABOUTBOX, 0);
         HWND about = WaitForDialogWith(1109, L"О проекте Trelvik");
-        if (!about) return;
+        if (!about) return false;
         guitest::PressKey(VK_F1);  // nothing inside
         const int end = Below(3);
         Say(end == 0 ? "F1, Enter" : end == 1 ? "F1, Esc" : "F1, OK clicked");
         // The F1 is still queued: a close by a posted command would come before it.
-        if (end == 2)
-            Click(::GetDlgItem(about, IDOK));
-        else
+        if (end == 2) {
+            if (!Click(::GetDlgItem(about, IDOK))) return false;
+        } else {
             guitest::PressKey(end == 0 ? VK_RETURN : VK_ESCAPE);
-        if (!guitest::WaitForWindowGone(about)) ADD_FAILURE() << Where() << ": About stayed open";
-        Barrier();
+        }
+        return WaitForGone(about, "About") && Barrier();
     }
 
-    void CodeTable() {
+    bool CodeTable() {
         Say("system menu: codes");
         ::PostMessageW(m_program.Window(), WM_SYSCOMMAND, IDM_KEYCODE, 0);
         HWND table = WaitForTopLevel([](const TopLevel& w) {
@@ -726,21 +786,20 @@ private:
                    std::wstring(name) == L"SysListView32";
         });
         if (!table || !guitest::WaitUntil([&] { return ::GetAncestor(m_program.Focused(), GA_ROOT) == table; })) {
-            ADD_FAILURE() << Where() << ": no code table with the focus";
-            return;
+            return Fail("no code table with the focus");
         }
         guitest::PressKey(VK_DOWN);
         guitest::PressKey(Coin() ? VK_RETURN : VK_ESCAPE);
-        guitest::WaitForWindowGone(table);
-        Barrier();
+        return WaitForGone(table, "the code table") && Barrier();
     }
 
-    void Resize() {
+    bool Resize() {
         if (m_minimum.right == 0) m_minimum = m_program.WindowRect();
         const int width = m_minimum.right - m_minimum.left + Below(300);
         const int height = m_minimum.bottom - m_minimum.top + Below(120);
         Say("resize " + std::to_string(width) + "x" + std::to_string(height));
-        m_program.ResizeWindowTo(width, height);
+        if (!m_program.ResizeWindowTo(width, height)) return Fail("the window did not take the size");
+        return true;
     }
 
     Program& m_program;
@@ -749,7 +808,11 @@ private:
     int m_step = 0;
     std::string m_action;
     HWND m_lastClicked = nullptr;
+    POINT m_lastClickAt = {};
     DWORD m_lastClickTime = 0;
+    bool m_screenSaved = false;
+    DWORD m_kindTime[kKinds] = {};
+    int m_kindCount[kKinds] = {};
     RECT m_minimum = {};
     bool m_verbose = EnvNumber("TRELVIK_SOAK_VERBOSE", 0) != 0;
     unsigned m_kindsSeen = 0;
@@ -780,10 +843,13 @@ TEST(RandomUse, EveryActionKeepsTheRowsAsTheModelSays) {
         guitest::Pump(200);
         return soak::ReadProcessObjects(program.Process(), program.ProcessId());
     };
+    const soak::ProcessObjects first = objects();
     soak::ProcessObjects warm;
-    unsigned long warmStep = 0;
+    unsigned long warmStep = 0, done = 0;
+    const DWORD start = ::GetTickCount();
     for (unsigned long step = 1; step <= actions; ++step) {
         if (!run.Step(static_cast<int>(step))) break;
+        done = step;
         if (!warmStep && run.EveryKindSeen() && step >= actions / 2) {
             warm = objects();
             warmStep = step;
@@ -792,11 +858,19 @@ TEST(RandomUse, EveryActionKeepsTheRowsAsTheModelSays) {
             std::printf("objects after %lu: %s\n", step, objects().Describe().c_str());
         }
     }
-    ASSERT_FALSE(::testing::Test::HasFailure()) << "replay with: scripts/soak.sh " << actions << " " << seed;
+    const double seconds = (::GetTickCount() - start) / 1000.0;
+    // Read by scripts/soak.sh, one line per seed.
+    std::printf("soak: seed %lu: %lu of %lu actions in %.0f s (%.0f ms an action)\n", seed, done, actions, seconds,
+                done ? 1000.0 * seconds / static_cast<double>(done) : 0.0);
+    std::printf("time by kind of action (the action and the check after it):\n%s", run.Costs().c_str());
+    ASSERT_EQ(actions, done) << "replay with: scripts/soak.sh " << actions << " " << seed;
 
     const soak::ProcessObjects end = objects();
-    std::printf("%lu actions (seed %lu):\n  step %lu (every kind of action done, half the run): %s\n  end: %s\n",
-                actions, seed, warmStep, warmStep ? warm.Describe().c_str() : "-", end.Describe().c_str());
+    std::printf(
+        "%lu actions (seed %lu):\n  start: %s\n  step %lu (every kind of action done, half the run): %s\n"
+        "  end: %s\n",
+        actions, seed, first.Describe().c_str(), warmStep, warmStep ? warm.Describe().c_str() : "-",
+        end.Describe().c_str());
     ASSERT_NE(0u, warmStep) << "too few actions to see every kind";
     ASSERT_NE(-1, end.gdiObjects) << "the GDI handle table is not readable";
     // No kind of GDI object may grow, but bitmaps a little: the system loads a shared cursor or
@@ -812,6 +886,11 @@ TEST(RandomUse, EveryActionKeepsTheRowsAsTheModelSays) {
                     100.0 * (static_cast<double>(end.workingSet) - static_cast<double>(warm.workingSet)) /
                         static_cast<double>(warm.workingSet));
     }
+    std::printf(
+        "soak: seed %lu: GDI objects %d, %d, %d; windows %d, %d, %d; working set %zu, %zu, %zu KB "
+        "(start, step %lu, end)\n",
+        seed, first.gdiObjects, warm.gdiObjects, end.gdiObjects, first.windows, warm.windows, end.windows,
+        first.workingSet / 1024, warm.workingSet / 1024, end.workingSet / 1024, warmStep);
 
     guitest::PressKey(VK_ESCAPE);
     ASSERT_TRUE(program.WaitForExit());

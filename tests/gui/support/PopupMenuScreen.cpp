@@ -40,16 +40,30 @@ std::vector<int> SeparatorLines(const ScreenPixels& pixels) {
     return lines;
 }
 
+// A popup menu is framed: each side of its window is a line of one colour. Until the popup is on
+// the screen, its place shows what was there before (the main window's boxes and group lines,
+// whose rows of plain background pass for separators); that has no such frame.
+bool ShowsFrame(const ScreenPixels& pixels) {
+    const int w = pixels.Width(), h = pixels.Height();
+    if (w < 3 || h < 3) return false;
+    const RECT sides[] = {{1, 0, w - 1, 1}, {1, h - 1, w - 1, h}, {0, 1, 1, h - 1}, {w - 1, 1, w, h - 1}};
+    for (const RECT& side : sides) {
+        const int length = (side.right - side.left) * (side.bottom - side.top);
+        if (pixels.CountColour(side, pixels.At(side.left, side.top)) != length) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 // The whole window: the client origin of another process's popup is not reliable under Wine.
-bool PopupOnScreen::Measure(HWND popup, const std::vector<int>& groups) {
+bool PopupOnScreen::Measure(HWND popup, const std::vector<int>& groups, bool leading) {
     RECT rect = {};
     if (!::GetWindowRect(popup, &rect)) return false;
     m_window = rect;
-    if (!m_pixels.Capture(rect)) return false;
+    if (!m_pixels.Capture(rect) || !ShowsFrame(m_pixels)) return false;
     const std::vector<int> lines = SeparatorLines(m_pixels);
-    if (lines.size() + 1 != groups.size()) return false;
+    if (leading ? lines.size() + 1 < groups.size() : lines.size() + 1 != groups.size()) return false;
 
     m_items.clear();
     int top = kFrame;
@@ -72,12 +86,26 @@ bool PopupOnScreen::ShowsHighlight() const {
 }
 
 bool PopupOnScreen::Read(HWND popup, const std::vector<int>& groups, bool withoutHighlight) {
+    return ReadWhenShown(popup, groups, withoutHighlight, false);
+}
+
+bool PopupOnScreen::ReadLeading(HWND popup, const std::vector<int>& groups) {
+    return ReadWhenShown(popup, groups, false, true);
+}
+
+bool PopupOnScreen::ShowsNow(HWND popup, const std::vector<int>& groups) {
+    return Measure(popup, groups, false);
+}
+
+bool PopupOnScreen::ReadWhenShown(HWND popup, const std::vector<int>& groups, bool withoutHighlight, bool leading) {
     // Just shown, the popup may not have painted yet.
-    const bool read = WaitUntil([&] { return Measure(popup, groups) && !(withoutHighlight && ShowsHighlight()); });
+    const bool read =
+        WaitUntil([&] { return Measure(popup, groups, leading) && !(withoutHighlight && ShowsHighlight()); });
     if (!read) {
         std::ostringstream seen;
         for (int line : SeparatorLines(m_pixels)) seen << " " << line;
-        ADD_FAILURE() << "the popup does not show " << groups.size() - 1 << " separators"
+        ADD_FAILURE() << "the popup does not show " << (ShowsFrame(m_pixels) ? "" : "its frame and ")
+                      << (leading ? "at least " : "") << groups.size() - 1 << " separators"
                       << (withoutHighlight ? " without a highlighted item" : "") << "; lines at rows" << seen.str()
                       << " of " << m_pixels.Height();
         // The main window around the popup too: what covered it, or what it showed instead.
@@ -118,6 +146,12 @@ bool PopupOnScreen::LooksGreyed(int item) const {
 bool ClickPopupItem(HWND popup, const std::vector<int>& groups, int item) {
     PopupOnScreen shown;
     if (!shown.Read(popup, groups)) return false;
+    return ClickAt(shown.ItemCentre(item));
+}
+
+bool ClickLeadingPopupItem(HWND popup, const std::vector<int>& groups, int item) {
+    PopupOnScreen shown;
+    if (!shown.ReadLeading(popup, groups)) return false;
     return ClickAt(shown.ItemCentre(item));
 }
 

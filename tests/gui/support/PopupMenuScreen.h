@@ -21,6 +21,12 @@ public:
     // Waits until the popup shows exactly groups.size() - 1 separators (and, with
     // withoutHighlight, no highlighted item); false (and a test failure) when it does not in time.
     bool Read(HWND popup, const std::vector<int>& groups, bool withoutHighlight = false);
+    // The same for the popup's first groups only: whatever it shows after them (items added after
+    // the ones the caller knows) is left out. At least groups.size() - 1 separators.
+    bool ReadLeading(HWND popup, const std::vector<int>& groups);
+    // One look, without waiting and without a test failure: whether the screen shows the popup so
+    // at its window's place now.
+    bool ShowsNow(HWND popup, const std::vector<int>& groups);
 
     int ItemCount() const { return static_cast<int>(m_items.size()); }
     // Screen coordinates.
@@ -34,7 +40,8 @@ public:
     const ScreenPixels& Pixels() const { return m_pixels; }
 
 private:
-    bool Measure(HWND popup, const std::vector<int>& groups);
+    bool Measure(HWND popup, const std::vector<int>& groups, bool leading);
+    bool ReadWhenShown(HWND popup, const std::vector<int>& groups, bool withoutHighlight, bool leading);
     bool ShowsHighlight() const;
     int TextPixels(int item, COLORREF colour) const;
 
@@ -45,6 +52,8 @@ private:
 
 // Reads the popup's layout and clicks the item's middle.
 bool ClickPopupItem(HWND popup, const std::vector<int>& groups, int item);
+// The same for an item of the popup's first groups, whatever follows them (ReadLeading).
+bool ClickLeadingPopupItem(HWND popup, const std::vector<int>& groups, int item);
 
 // Pixels drawn in the check-mark margin of the highlighted item of an open menu (its selected
 // band): 0 when it has no check mark; -1 while no item is highlighted.
