@@ -5,11 +5,30 @@
 #include <array>
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 #include "core/RowControls.h"
 #include "gui/support/Program.h"
 
 namespace mainwindow {
+
+inline constexpr wchar_t kErrorCaption[] = L"Ошибка!";
+inline constexpr wchar_t kBadNumberText[] = L"Введите правильное число!";
+
+// The program's error box, read and answered while it is modal: its text, owned by the main window,
+// one OK button and the error icon.
+inline void ExpectErrorBox(const guitest::Program& program, const wchar_t* text = kBadNumberText) {
+    const guitest::MessageBoxSeen box = program.WaitForMessageBox(kErrorCaption);
+    ASSERT_TRUE(box.hwnd);
+    EXPECT_EQ(text, box.text);
+    EXPECT_EQ(program.Window(), ::GetWindow(box.hwnd, GW_OWNER));
+    EXPECT_EQ(std::vector<int>{IDOK}, guitest::MessageBoxButtons(box.hwnd));
+    EXPECT_TRUE(guitest::MessageBoxHasIcon(box.hwnd, reinterpret_cast<LPCWSTR>(IDI_HAND)));
+    // Modal: the main window takes no input while the box is up.
+    EXPECT_FALSE(::IsWindowEnabled(program.Window()));
+    ASSERT_TRUE(guitest::AnswerMessageBox(box.hwnd, IDOK));
+    EXPECT_TRUE(guitest::WaitUntil([&] { return ::IsWindowEnabled(program.Window()) != FALSE; }));
+}
 
 // Replaces the box's text as a user does: a click into it, everything selected from the keyboard,
 // the text typed over it. The text is not committed: that happens when the focus leaves the box.

@@ -23,8 +23,6 @@ using mainwindow::TypeInto;
 using mainwindow::WaitForDec;
 using namespace mainwindow;
 
-constexpr wchar_t kErrorCaption[] = L"Ошибка!";
-constexpr wchar_t kBadNumberText[] = L"Введите правильное число!";
 constexpr wchar_t kClipboardBusyText[] = L"Буфер обмена занят другой программой. Попробуйте ещё раз.";
 // Rows 0 to 4 of width 8, 12, 16, 32 and 64.
 constexpr char kWidths[] = "[Main]\r\nB0=8\r\nB1=12\r\nB2=16\r\nB3=32\r\nB4=64\r\n";
@@ -50,19 +48,6 @@ bool OpenAndChoose(const Program& program, int row, RowPopupItem item) {
     PopupOnScreen shown;
     HWND popup = OpenPopup(program, row, &shown);
     return popup && Choose(popup, shown, item);
-}
-
-void ExpectErrorBox(const Program& program, const wchar_t* text = kBadNumberText) {
-    const guitest::MessageBoxSeen box = program.WaitForMessageBox(kErrorCaption);
-    ASSERT_TRUE(box.hwnd);
-    EXPECT_EQ(text, box.text);
-    EXPECT_EQ(program.Window(), ::GetWindow(box.hwnd, GW_OWNER));
-    EXPECT_EQ(std::vector<int>{IDOK}, guitest::MessageBoxButtons(box.hwnd));
-    EXPECT_TRUE(guitest::MessageBoxHasIcon(box.hwnd, reinterpret_cast<LPCWSTR>(IDI_HAND)));
-    // Modal: the main window takes no input while the box is up.
-    EXPECT_FALSE(::IsWindowEnabled(program.Window()));
-    ASSERT_TRUE(guitest::AnswerMessageBox(box.hwnd, IDOK));
-    EXPECT_TRUE(guitest::WaitUntil([&] { return ::IsWindowEnabled(program.Window()) != FALSE; }));
 }
 
 // --- the popup as a picture -----------------------------------------------------------------

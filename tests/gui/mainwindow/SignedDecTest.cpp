@@ -19,8 +19,6 @@ namespace {
 using guitest::Program;
 using namespace mainwindow;
 
-constexpr wchar_t kErrorCaption[] = L"Ошибка!";
-constexpr wchar_t kBadNumberText[] = L"Введите правильное число!";
 constexpr wchar_t kAllOnes64[] = L"11111111'11111111'11111111'11111111'11111111'11111111'11111111'11111111";
 constexpr wchar_t kMinus128At64[] = L"11111111'11111111'11111111'11111111'11111111'11111111'11111111'10000000";
 // Row 0 of width 8, row 4 of width 64.
@@ -61,19 +59,6 @@ bool TypeAndCommit(const Program& program, int id, const std::wstring& text) {
     if (!TypeInto(program, id, text)) return false;
     guitest::PressKey(VK_TAB);
     return guitest::WaitUntil([&] { return program.FocusedId() != id; });
-}
-
-// Read and answered while it is modal.
-void ExpectErrorBox(const Program& program) {
-    const guitest::MessageBoxSeen box = program.WaitForMessageBox(kErrorCaption);
-    ASSERT_TRUE(box.hwnd);
-    EXPECT_EQ(kBadNumberText, box.text);
-    EXPECT_EQ(program.Window(), ::GetWindow(box.hwnd, GW_OWNER));
-    EXPECT_EQ(std::vector<int>{IDOK}, guitest::MessageBoxButtons(box.hwnd));
-    EXPECT_TRUE(guitest::MessageBoxHasIcon(box.hwnd, reinterpret_cast<LPCWSTR>(IDI_HAND)));
-    EXPECT_FALSE(::IsWindowEnabled(program.Window()));
-    ASSERT_TRUE(guitest::AnswerMessageBox(box.hwnd, IDOK));
-    EXPECT_TRUE(guitest::WaitUntil([&] { return ::IsWindowEnabled(program.Window()) != FALSE; }));
 }
 
 bool ChooseFromRowPopup(const Program& program, int row, RowPopupItem item) {

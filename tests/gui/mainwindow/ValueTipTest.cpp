@@ -18,30 +18,6 @@ constexpr wchar_t kAllOnes[] = L"18446744073709551615";
 // Long enough for the tooltip's initial delay (half a second by default) on a busy machine.
 constexpr DWORD kTipTimeoutMs = 10000;
 
-struct TipSearch {
-    DWORD processId;
-    HWND found;
-};
-
-BOOL CALLBACK FindVisibleTip(HWND window, LPARAM param) {
-    auto* search = reinterpret_cast<TipSearch*>(param);
-    DWORD pid = 0;
-    ::GetWindowThreadProcessId(window, &pid);
-    wchar_t className[64] = {};
-    ::GetClassNameW(window, className, 64);
-    if (pid == search->processId && ::IsWindowVisible(window) && std::wstring(className) == L"tooltips_class32") {
-        search->found = window;
-        return FALSE;
-    }
-    return TRUE;
-}
-
-HWND VisibleTip(const Program& program) {
-    TipSearch search{program.ProcessId(), nullptr};
-    ::EnumWindows(FindVisibleTip, reinterpret_cast<LPARAM>(&search));
-    return search.found;
-}
-
 POINT CentreOf(const RECT& r) {
     return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
 }
@@ -65,7 +41,7 @@ TEST(MainWindowValueTip, CutTextsShowWholeInATooltip) {
         EXPECT_TRUE(guitest::WaitWithPointerAt(
             over,
             [&] {
-                HWND tip = VisibleTip(program);
+                HWND tip = program.VisibleTooltip();
                 shown = tip ? guitest::SentText(tip) : L"";
                 return shown == whole;
             },
@@ -74,7 +50,7 @@ TEST(MainWindowValueTip, CutTextsShowWholeInATooltip) {
         if (id == IDC_BIN0) {
             RECT shot = program.WindowRect();
             RECT tip = {};
-            if (::GetWindowRect(VisibleTip(program), &tip)) ::UnionRect(&shot, &shot, &tip);
+            if (::GetWindowRect(program.VisibleTooltip(), &tip)) ::UnionRect(&shot, &shot, &tip);
             guitest::SaveScreenshotIfAsked(shot, L"main-bin-tooltip.bmp");
         }
     }
@@ -83,7 +59,7 @@ TEST(MainWindowValueTip, CutTextsShowWholeInATooltip) {
     // delay, so that a tip that were to come would have come.
     ASSERT_TRUE(guitest::MoveCursor(CentreOf(program.ControlRect(IDC_DEC1))));
     guitest::Pump(2000);
-    const HWND tip = VisibleTip(program);
+    const HWND tip = program.VisibleTooltip();
     EXPECT_EQ(nullptr, tip) << "a tooltip shows \"" << (tip ? guitest::SentText(tip) : L"").c_str() << "\"";
 }
 

@@ -13,30 +13,6 @@ namespace {
 
 using guitest::Program;
 
-struct TipSearch {
-    DWORD processId;
-    HWND found;
-};
-
-BOOL CALLBACK FindVisibleTip(HWND window, LPARAM param) {
-    auto* search = reinterpret_cast<TipSearch*>(param);
-    DWORD pid = 0;
-    ::GetWindowThreadProcessId(window, &pid);
-    wchar_t className[64] = {};
-    ::GetClassNameW(window, className, 64);
-    if (pid == search->processId && ::IsWindowVisible(window) && std::wstring(className) == L"tooltips_class32") {
-        search->found = window;
-        return FALSE;
-    }
-    return TRUE;
-}
-
-HWND VisibleTip(const Program& program) {
-    TipSearch search{program.ProcessId(), nullptr};
-    ::EnumWindows(FindVisibleTip, reinterpret_cast<LPARAM>(&search));
-    return search.found;
-}
-
 // The tooltip's background, which the main window does not have, over the part of the tooltip
 // that lies on the main window: a tip under it shows none of it there.
 TEST(KeepOnTop, TheValueTooltipOfACutBinTextShowsOverTheMainWindow) {
@@ -55,7 +31,7 @@ TEST(KeepOnTop, TheValueTooltipOfACutBinTextShowsOverTheMainWindow) {
     int shown = -1;
     // Long enough for the tooltip's initial delay (half a second by default) on a busy machine.
     const bool seen = guitest::WaitWithPointerAt(over, [&] {
-        HWND tip = VisibleTip(program);
+        HWND tip = program.VisibleTooltip();
         RECT rect = {};
         if (!tip || guitest::SentText(tip) != whole || !::GetWindowRect(tip, &rect) ||
             !::IntersectRect(&onMain, &rect, &main)) {
@@ -66,7 +42,7 @@ TEST(KeepOnTop, TheValueTooltipOfACutBinTextShowsOverTheMainWindow) {
         shown = ontop::ColourPixels(onMain, background);
         return shown * 2 >= ontop::Area(onMain);
     });
-    HWND tip = VisibleTip(program);
+    HWND tip = program.VisibleTooltip();
     RECT shot = main;
     RECT tipRect = {};
     if (tip && ::GetWindowRect(tip, &tipRect)) ::UnionRect(&shot, &shot, &tipRect);

@@ -386,6 +386,12 @@ bool Program::IsPopupMenuOpen() const {
     return search.found != nullptr;
 }
 
+HWND Program::VisibleTooltip() const {
+    WindowSearch search = {m_process.dwProcessId, L"tooltips_class32", nullptr, nullptr, nullptr};
+    if (m_process.hProcess) ::EnumWindows(FindProcessWindow, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
 HWND Program::WaitForPopupMenu(DWORD timeoutMs) const {
     WindowSearch search = {m_process.dwProcessId, L"#32768", nullptr, nullptr, nullptr};
     WaitUntil(

@@ -103,6 +103,8 @@ public:
     HWND WaitForPopupMenu(DWORD timeoutMs = kTimeoutMs) const;
     // True while any popup menu window of the program is visible.
     bool IsPopupMenuOpen() const;
+    // A visible tooltip window of the program, or null.
+    HWND VisibleTooltip() const;
 
     // Makes the main window the foreground window, so that keys from SendInput reach it.
     bool BringToFront();
