@@ -1,9 +1,12 @@
 #include "app/CTrelvikApp.h"
 
 #include "app/CTrelvikDlg.h"
+#include "app/ProgramLanguage.h"
 #include "framework/AccessibleControl.h"
+#include "framework/DialogTexts.h"
 #include "framework/SystemLibrary.h"
 #include "res/ControlNames.h"
+#include "res/DialogTexts.h"
 
 CTrelvikApp theApp;
 
@@ -27,6 +30,8 @@ BOOL CTrelvikApp::InitInstance() {
     CWinApp::InitInstance();
     AfxEnableControlContainer();
     AccessibleControl::UseNames(kControlNames, kControlNameCount);
+    UseDialogTexts(kDialogTexts, kDialogTextCount);
+    UseLanguageOfSettings();
 
     CTrelvikDlg dlg;
     m_pMainWnd = &dlg;

@@ -173,6 +173,7 @@ BOOL CTrelvikDlg::OnInitDialog() {
     m_keypadOption = ReadKeypadOption(profile);
     RestoreOnTop();
     RestoreSignedDec();
+    RestoreLanguage();
     ExtendSystemMenu();
 
     // The DEC boxes are still empty: every row starts at 0, written in its own width.

@@ -104,7 +104,12 @@ protected:
     void AppendProgramMenuItems(CMenu& menu);
     // LRESULT OnContextMenu(WPARAM HWND clicked, LPARAM screen point, or -1 from the keyboard)
     LRESULT OnContextMenu(WPARAM wParam, LPARAM lParam);
-    // The history window, a menu item after signed DEC (CTrelvikDlgHistoryWindow.cpp).
+    // English texts, a menu item after signed DEC (CTrelvikDlgLanguage.cpp).
+    void RestoreLanguage();
+    void ToggleEnglish();
+    // Every text of the main window and its menus in the language now chosen.
+    void RetextMainWindow();
+    // The history window, a menu item after English (CTrelvikDlgHistoryWindow.cpp).
     void OpenHistory();
     void CloseHistory();
     // LRESULT OnEnableHistory(WPARAM enable, LPARAM) -- WM_ENABLE: the history window follows
@@ -127,6 +132,7 @@ private:
     // True when the key was Ctrl+Z, Ctrl+Y or Ctrl+Shift+Z for the steps, and has been acted on.
     bool TakeHistoryKey(const MSG* msg);
     void ExtendSystemMenu();
+    void RetextSystemMenu();
     // The check mark of one of the system menu's on/off items.
     void CheckSystemMenuItem(UINT id, bool checked);
     void StartFirstRunHelp();
@@ -141,6 +147,7 @@ private:
     CResizeCtrl m_resize;
     int m_keypadOption;
     bool m_onTop = false;
+    bool m_english = false;
     int m_refusedDecRow = -1;  // a row whose refused DEC text is still to be reported
     RegisterBank m_bank;
     DialogControlText m_texts;

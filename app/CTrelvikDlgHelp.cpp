@@ -48,6 +48,8 @@ void CTrelvikDlg::OnSysCommand(UINT nID, LPARAM lParam) {
         ToggleOnTop();
     } else if (nID == IDM_SIGNEDDEC) {
         ToggleSignedDec();
+    } else if (nID == IDM_ENGLISH) {
+        ToggleEnglish();
     } else if (nID == IDM_HISTORY) {
         OpenHistory();
     } else if (nID == IDM_KEYCODE) {

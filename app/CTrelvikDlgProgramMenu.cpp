@@ -14,6 +14,16 @@ UINT CheckedIf(bool checked) {
     return MF_STRING | CheckMark(checked);
 }
 
+CString MenuText(UINT id) {
+    CString text;
+    text.LoadString(id);
+    return text;
+}
+
+// Every item AppendProgramMenuItems may append.
+constexpr UINT kProgramMenuItemIds[] = {IDM_ABOUTBOX,  IDM_KEYCODE, IDM_VIRTKEY, IDM_ONTOP,
+                                        IDM_SIGNEDDEC, IDM_ENGLISH, IDM_HISTORY};
+
 }  // namespace
 
 // The one list of the program's items, in their order, with their check marks as they stand:
@@ -24,12 +34,21 @@ void CTrelvikDlg::AppendProgramMenuItems(CMenu& menu) {
     about.LoadString(IDS_ABOUTBOX);
     if (!about.IsEmpty()) {
         menu.AppendMenu(MF_STRING, IDM_ABOUTBOX, about);
-        menu.AppendMenu(MF_STRING, IDM_KEYCODE, "Коды символов");
-        menu.AppendMenu(CheckedIf(m_keypadOption != 0), IDM_VIRTKEY, "Виртуальная клавиатура");
+        menu.AppendMenu(MF_STRING, IDM_KEYCODE, MenuText(IDS_MENU_KEYCODE));
+        menu.AppendMenu(CheckedIf(m_keypadOption != 0), IDM_VIRTKEY, MenuText(IDS_MENU_VIRTKEY));
     }
-    menu.AppendMenu(CheckedIf(m_onTop), IDM_ONTOP, "Поверх всех окон");
-    menu.AppendMenu(CheckedIf(m_bank.signedDec), IDM_SIGNEDDEC, "DEC со знаком");
-    menu.AppendMenu(MF_STRING, IDM_HISTORY, "История…");
+    menu.AppendMenu(CheckedIf(m_onTop), IDM_ONTOP, MenuText(IDS_MENU_ONTOP));
+    menu.AppendMenu(CheckedIf(m_bank.signedDec), IDM_SIGNEDDEC, MenuText(IDS_MENU_SIGNEDDEC));
+    menu.AppendMenu(CheckedIf(m_english), IDM_ENGLISH, MenuText(IDS_MENU_ENGLISH));
+    menu.AppendMenu(MF_STRING, IDM_HISTORY, MenuText(IDS_MENU_HISTORY));
+}
+
+// The system menu's items of the program in the language now chosen: taken out and appended
+// again, in their order, after the separator that leads them (nothing follows them).
+void CTrelvikDlg::RetextSystemMenu() {
+    if (!m_pSysMenu) return;
+    for (const UINT id : kProgramMenuItemIds) m_pSysMenu->DeleteMenu(id);
+    AppendProgramMenuItems(*m_pSysMenu);
 }
 
 // A toggle's new state in the system menu; the context menu is built afresh at each opening.

@@ -4,6 +4,7 @@
 
 #include "framework/AccessibleControl.h"
 #include "framework/CWinApp.h"
+#include "framework/DialogTexts.h"
 #include "framework/WindowBinding.h"
 
 namespace {
@@ -150,6 +151,7 @@ INT_PTR CALLBACK CDialog::DialogProc(HWND hwnd, UINT message, WPARAM wParam, LPA
     if (message == WM_INITDIALOG) {
         RECT before = {};
         ::GetWindowRect(hwnd, &before);
+        ApplyDialogTexts(hwnd, dialog->m_templateId);
         result = dialog->OnInitDialog();
         handled = TRUE;
         // A modal dialog opens centred over its owner unless its template or its own

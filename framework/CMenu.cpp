@@ -62,6 +62,10 @@ BOOL CMenu::AppendMenu(UINT flags, UINT_PTR id, const char* text) {
     return ::AppendMenuW(m_hMenu, flags, id, ToUtf16(text).c_str());
 }
 
+BOOL CMenu::DeleteMenu(UINT id) {
+    return ::DeleteMenu(m_hMenu, id, MF_BYCOMMAND);
+}
+
 DWORD CMenu::CheckMenuItem(UINT id, UINT flags) {
     return ::CheckMenuItem(m_hMenu, id, flags);
 }

@@ -36,6 +36,8 @@ public:
     // MF_CHECKED or MF_UNCHECKED, with MF_BYCOMMAND (0) or MF_BYPOSITION; the previous state, or
     // (DWORD)-1 if there is no such item.
     DWORD CheckMenuItem(UINT id, UINT flags);
+    // Removes the item with command `id` (MF_BYCOMMAND); FALSE if there is none.
+    BOOL DeleteMenu(UINT id);
     // The popup's modal run; the chosen command reaches owner as WM_COMMAND afterwards, or with
     // TPM_RETURNCMD is returned (0 when none was chosen).
     BOOL TrackPopupMenu(UINT flags, int x, int y, CWnd* owner, LPCRECT ignored = nullptr);

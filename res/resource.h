@@ -16,11 +16,26 @@
 #define IDD_VIRTKEY 132
 #define IDD_KEYCODE 133
 
-// Texts of the message boxes (trelvik.rc's string table)
+// Texts of the string tables (strings_russian.rc, strings_english.rc): message boxes
 #define IDS_ERROR_CAPTION 200
 #define IDS_BAD_NUMBER 201
 #define IDS_BAD_WIDTH 202
 #define IDS_CLIPBOARD_BUSY 203
+
+// Texts: the program's menu items
+#define IDS_MENU_KEYCODE 210
+#define IDS_MENU_VIRTKEY 211
+#define IDS_MENU_ONTOP 212
+#define IDS_MENU_SIGNEDDEC 213
+#define IDS_MENU_ENGLISH 214
+#define IDS_MENU_HISTORY 215
+
+// Texts: windows and their controls (2000..2499)
+#define IDS_ABOUT_CAPTION 2000
+
+// Texts: accessible names (2500..2799)
+
+// Texts: history steps and the history window (2800..2899)
 
 // Main dialog (102): column labels
 #define IDC_LABEL_BIN 1036
@@ -106,6 +121,7 @@
 #define IDM_KEYCODE 18
 #define IDM_ONTOP 19
 #define IDM_SIGNEDDEC 20
+#define IDM_ENGLISH 22
 
 // Character code table (133)
 #define IDC_KEYCODE_LIST 1118

@@ -154,6 +154,10 @@ int MemoryProfile::GetInt(const char* section, const char* key, int defaultValue
     return LeadingInt(at.value);
 }
 
+std::string MemoryProfile::GetString(const char* section, const char* key) {
+    return Locate(SplitKeepingEnds(m_text), section, key).value;
+}
+
 void MemoryProfile::WriteString(const char* section, const char* key, const char* value) {
     if (m_failWrites) return;
     std::vector<std::string> lines = SplitKeepingEnds(m_text);

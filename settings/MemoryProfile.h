@@ -12,6 +12,7 @@ public:
     explicit MemoryProfile(std::string text);
 
     int GetInt(const char* section, const char* key, int defaultValue) override;
+    std::string GetString(const char* section, const char* key) override;
     void WriteString(const char* section, const char* key, const char* value) override;
 
     // Lines this profile writes end in "\r\n", as the system's profile functions write them.

@@ -66,6 +66,18 @@ int WinProfile::GetInt(const char* section, const char* key, int defaultValue) {
         GetPrivateProfileIntW(Widen(section).c_str(), Widen(key).c_str(), defaultValue, path.c_str()));
 }
 
+std::string WinProfile::GetString(const char* section, const char* key) {
+    const std::wstring path = ReachablePath(m_path);
+    if (path.empty()) return std::string();
+    wchar_t value[256] = {};
+    const DWORD length =
+        GetPrivateProfileStringW(Widen(section).c_str(), Widen(key).c_str(), L"", value, 256, path.c_str());
+    const int size = WideCharToMultiByte(1251, 0, value, static_cast<int>(length), nullptr, 0, nullptr, nullptr);
+    std::string narrow(static_cast<std::size_t>(size > 0 ? size : 0), '\0');
+    if (size > 0) WideCharToMultiByte(1251, 0, value, static_cast<int>(length), &narrow[0], size, nullptr, nullptr);
+    return narrow;
+}
+
 void WinProfile::WriteString(const char* section, const char* key, const char* value) {
     const std::wstring path = ReachablePath(m_path);
     if (path.empty()) return;

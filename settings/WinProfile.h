@@ -11,6 +11,7 @@ public:
     explicit WinProfile(std::wstring path);
 
     int GetInt(const char* section, const char* key, int defaultValue) override;
+    std::string GetString(const char* section, const char* key) override;
     void WriteString(const char* section, const char* key, const char* value) override;
 
 private:

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "framework/Cp1251.h"
+#include "framework/ResourceLanguage.h"
 
 namespace guitest {
 
@@ -112,23 +113,19 @@ std::wstring ProgramFileUnderTest() {
     return build.empty() ? std::wstring() : build + L"\\app\\trelvik.exe";
 }
 
-std::wstring StringResource(HMODULE module, UINT id) {
-    const wchar_t* text = nullptr;
-    // A length of 0 for the buffer gives a pointer to the text in the loaded resource.
-    const int length =
-        ::LoadStringW(module ? module : ::GetModuleHandleW(nullptr), id, reinterpret_cast<LPWSTR>(&text), 0);
-    return length > 0 && text ? std::wstring(text, static_cast<size_t>(length)) : std::wstring();
+std::wstring StringResource(HMODULE module, UINT id, LANGID language) {
+    return LoadStringIn(module ? module : ::GetModuleHandleW(nullptr), id, language);
 }
 
-const wchar_t* ProgramText(UINT id) {
-    static std::map<UINT, std::wstring> texts;
-    auto it = texts.find(id);
+const wchar_t* ProgramText(UINT id, LANGID language) {
+    static std::map<std::pair<UINT, LANGID>, std::wstring> texts;
+    auto it = texts.find({id, language});
     if (it == texts.end()) {
         HMODULE file = ::LoadLibraryExW(ProgramFileUnderTest().c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
-        const std::wstring text = file ? StringResource(file, id) : std::wstring();
+        const std::wstring text = file ? StringResource(file, id, language) : std::wstring();
         if (file) ::FreeLibrary(file);
-        if (text.empty()) ADD_FAILURE() << "the program file has no text " << id;
-        it = texts.emplace(id, text).first;
+        if (text.empty()) ADD_FAILURE() << "the program file has no text " << id << " in language " << language;
+        it = texts.emplace(std::make_pair(id, language), text).first;
     }
     return it->second.c_str();
 }

@@ -35,11 +35,16 @@ inline constexpr wchar_t kProgramCaption[] = L" Trelvik v1.2";
 // app\trelvik.exe of the build folder that holds the running test (tests\gui\<test>.exe).
 std::wstring ProgramFileUnderTest();
 
-// A text of the string table of `module` (null: the test's own file), as LoadString gives it.
-std::wstring StringResource(HMODULE module, UINT id);
+// The program's two languages, as its string tables and the settings file name them.
+inline constexpr LANGID kRussian = MAKELANGID(LANG_RUSSIAN, SUBLANG_DEFAULT);
+inline constexpr LANGID kEnglish = MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US);
+
+// A text of the string table of `module` (null: the test's own file) in `language`; a file with
+// no table in that language gives its own.
+std::wstring StringResource(HMODULE module, UINT id, LANGID language = kRussian);
 // The same from the program file under test, read once and kept for the run: what the program's
 // message boxes say. Empty (and a test failure) when the program file has no such text.
-const wchar_t* ProgramText(UINT id);
+const wchar_t* ProgramText(UINT id, LANGID language = kRussian);
 
 class Program {
 public:

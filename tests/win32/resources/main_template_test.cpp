@@ -8,6 +8,7 @@
 
 #include "res/resource.h"
 #include "win32/resources/DialogTemplate.h"
+#include "win32/resources/StringTables.h"
 
 namespace {
 
@@ -175,9 +176,7 @@ TEST(KeypadTemplate, FrameAndEveryControlInTabOrder) {
 TEST(ProgramResources, IconStringAndManifest) {
     EXPECT_NE(FindResourceW(nullptr, MAKEINTRESOURCEW(IDR_MAINFRAME), reinterpret_cast<LPCWSTR>(RT_GROUP_ICON)),
               nullptr);
-    wchar_t text[64] = {};
-    ASSERT_GT(LoadStringW(GetModuleHandleW(nullptr), IDS_ABOUTBOX, text, 64), 0);
-    EXPECT_STREQ(text, L"&О проекте Trelvik...");
+    EXPECT_EQ(RussianText(IDS_ABOUTBOX), L"&О проекте Trelvik...");
     // The message boxes' texts, which the program and its window tests read from the table.
     const std::pair<UINT, const wchar_t*> messages[] = {
         {IDS_ERROR_CAPTION, L"Ошибка!"},
@@ -185,11 +184,7 @@ TEST(ProgramResources, IconStringAndManifest) {
         {IDS_BAD_WIDTH, L"Число должно быть от 2 до 64"},
         {IDS_CLIPBOARD_BUSY, L"Буфер обмена занят другой программой. Попробуйте ещё раз."},
     };
-    for (const auto& message : messages) {
-        wchar_t shown[128] = {};
-        EXPECT_GT(LoadStringW(GetModuleHandleW(nullptr), message.first, shown, 128), 0) << message.first;
-        EXPECT_STREQ(message.second, shown) << message.first;
-    }
+    for (const auto& message : messages) EXPECT_EQ(message.second, RussianText(message.first)) << message.first;
     HRSRC manifest = FindResourceW(nullptr, MAKEINTRESOURCEW(1), reinterpret_cast<LPCWSTR>(RT_MANIFEST));
     ASSERT_NE(manifest, nullptr);
     std::string xml(static_cast<const char*>(LockResource(LoadResource(nullptr, manifest))),
