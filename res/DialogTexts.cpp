@@ -4,7 +4,12 @@
 
 // clang-format off
 const DialogText kDialogTexts[] = {
+    // Main window
+
+    // The other windows
     {IDD_ABOUTBOX, DialogText::kCaption, IDS_ABOUT_CAPTION},
+
+    // History window
 };
 // clang-format on
 

@@ -30,8 +30,10 @@
 #define IDS_MENU_ENGLISH 214
 #define IDS_MENU_HISTORY 215
 
-// Texts: windows and their controls (2000..2499)
-#define IDS_ABOUT_CAPTION 2000
+// Texts: the main window, its row menu, its value tips (2000..2199)
+
+// Texts: the other windows and their controls (2200..2499)
+#define IDS_ABOUT_CAPTION 2200
 
 // Texts: accessible names (2500..2799)
 

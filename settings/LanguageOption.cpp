@@ -6,7 +6,8 @@
 
 Language ReadLanguage(Profile& profile) {
     const std::string value = profile.GetString(kMainSection, kLanguageKey);
-    const bool english = value.size() == 2 && (value[0] == 'e' || value[0] == 'E') && (value[1] == 'n' || value[1] == 'N');
+    const bool english =
+        value.size() == 2 && (value[0] == 'e' || value[0] == 'E') && (value[1] == 'n' || value[1] == 'N');
     return english ? Language::English : Language::Russian;
 }
 

@@ -4,8 +4,8 @@ namespace {
 
 // Each block of a string table holds 16 counted strings; block N + 1 holds IDs 16 N .. 16 N + 15.
 void ReadBlock(UINT blockName, LANGID language, Table* table) {
-    const HRSRC found = ::FindResourceExW(nullptr, reinterpret_cast<LPCWSTR>(RT_STRING),
-                                          MAKEINTRESOURCEW(blockName), language);
+    const HRSRC found =
+        ::FindResourceExW(nullptr, reinterpret_cast<LPCWSTR>(RT_STRING), MAKEINTRESOURCEW(blockName), language);
     if (!found) return;
     const auto* units = static_cast<const WCHAR*>(::LockResource(::LoadResource(nullptr, found)));
     const DWORD size = ::SizeofResource(nullptr, found) / sizeof(WCHAR);

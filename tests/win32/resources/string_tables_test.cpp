@@ -23,8 +23,8 @@ bool HasCyrillic(const std::wstring& text) {
     return false;
 }
 
-constexpr UINT kDialogs[] = {IDD_TRELVIK_DIALOG, IDD_ABOUTBOX,  IDD_INPUT_INT,  IDD_EDIT_BIN,
-                             IDD_VIRTKEY,        IDD_KEYCODE,   IDD_FLOAT_VIEW, IDD_HISTORY};
+constexpr UINT kDialogs[] = {IDD_TRELVIK_DIALOG, IDD_ABOUTBOX, IDD_INPUT_INT,  IDD_EDIT_BIN,
+                             IDD_VIRTKEY,        IDD_KEYCODE,  IDD_FLOAT_VIEW, IDD_HISTORY};
 
 TEST(StringTables, EachTextIsInBothLanguagesAndNoOther) {
     const Tables tables = ReadTables();
