@@ -10,7 +10,13 @@
 namespace mainwindow {
 
 // The program's items, counted from the last.
-enum SystemMenuItemFromLast { kHistoryFromLast = 0, kSignedDecFromLast = 1, kOnTopFromLast = 2, kKeypadFromLast = 3 };
+enum SystemMenuItemFromLast {
+    kHistoryFromLast = 0,
+    kEnglishFromLast = 1,
+    kSignedDecFromLast = 2,
+    kOnTopFromLast = 3,
+    kKeypadFromLast = 4
+};
 
 // Opens the menu and highlights the item: the first Up wraps round to the last item, each further
 // one moves up by one. Returns the menu window, or null (and a test failure). A second click on
