@@ -12,12 +12,16 @@
 #include "app/MainWindowControls.h"
 #include "framework/Cp1251.h"
 #include "gui/support/Program.h"
+#include "gui/support/ProgramWindows.h"
 #include "gui/support/RemoteList.h"
 #include "res/resource.h"
 
 namespace {
 
+using guitest::ClickControl;
 using guitest::Program;
+using guitest::SysCommand;
+using guitest::WindowOpening;
 using scaling::DialogFont;
 
 constexpr wchar_t kAboutCaption[] = L"О проекте Trelvik";
@@ -53,27 +57,15 @@ TEST(Scaling, MainWindow) {
     scaling::SaveScreenshot(program.Window(), "main");
 }
 
-struct Opening {
-    const char* name;
-    std::string settings;
-    std::function<void(Program&)> open;
-    std::wstring caption;
-    int templateId;
-};
-
-void PrintTo(const Opening& o, std::ostream* os) {
-    *os << o.name;
-}
-
-class ScalingDialog : public testing::TestWithParam<Opening> {};
+class ScalingDialog : public testing::TestWithParam<WindowOpening> {};
 
 TEST_P(ScalingDialog, EveryTextWholeAndTheWindowOnTheScreen) {
-    const Opening& o = GetParam();
+    const WindowOpening& o = GetParam();
     Program program;
     program.WriteSettings("[Main]\r\nHelp=1\r\n" + o.settings);
     ASSERT_TRUE(program.Start());
     o.open(program);
-    HWND dialog = program.WaitForDialog(o.caption.c_str());
+    HWND dialog = program.WaitForDialog(o.caption(guitest::kRussian).c_str());
     ASSERT_TRUE(dialog);
     // Laid out in its initialisation: by the time it shows, it is in its final place.
     ExpectWhole(dialog, o.templateId);
@@ -81,47 +73,10 @@ TEST_P(ScalingDialog, EveryTextWholeAndTheWindowOnTheScreen) {
     Close(dialog);
 }
 
-void ClickControl(Program& program, int id) {
-    ASSERT_TRUE(guitest::Click(program.Control(id)));
-}
-
-void SysCommand(Program& program, int command) {
-    ::PostMessageW(program.Window(), WM_SYSCOMMAND, static_cast<WPARAM>(command), 0);
-}
-
-// Row 0's HEX text committed (by Tab, so the focus leaves the box), then the row popup's
-// floating-point item.
-void RowFloatView(Program& program, const wchar_t* hex) {
-    ClickControl(program, kHexEditIds[0]);
-    ASSERT_TRUE(program.WaitForFocus(kHexEditIds[0]));
-    guitest::PressKey(VK_END);
-    for (int i = 0; i < 20; ++i) guitest::PressKey(VK_BACK);
-    guitest::TypeText(hex);
-    ASSERT_TRUE(program.WaitForText(kHexEditIds[0], hex));
-    guitest::PressKey(VK_TAB);
-    ASSERT_TRUE(program.WaitForHandlerDone());
-    ::PostMessageW(program.Window(), WM_COMMAND, ID_ROW_FLOAT, 0);
-}
-
-const Opening kOpenings[] = {
-    {"WidthDialog", "", [](Program& p) { ClickControl(p, kWidthButtonIds[0]); }, L"", IDD_INPUT_INT},
-    {"BitEditor8", "B0=8\r\n", [](Program& p) { ClickControl(p, kBinButtonIds[0]); }, L"Размер, бит: 8", IDD_EDIT_BIN},
-    {"BitEditor12", "B1=12\r\n", [](Program& p) { ClickControl(p, kBinButtonIds[1]); }, L"Размер, бит: 12",
-     IDD_EDIT_BIN},
-    {"BitEditor64", "B2=64\r\n", [](Program& p) { ClickControl(p, kBinButtonIds[2]); }, L"Размер, бит: 64",
-     IDD_EDIT_BIN},
-    {"Keypad", "VirtKey=1\r\n", [](Program& p) { ClickControl(p, kHexEditIds[0]); }, L"Dialog", IDD_VIRTKEY},
-    {"CodeTable", "", [](Program& p) { SysCommand(p, IDM_KEYCODE); }, L"", IDD_KEYCODE},
-    {"About", "", [](Program& p) { SysCommand(p, IDM_ABOUTBOX); }, kAboutCaption, IDD_ABOUTBOX},
-    // Row 0's popup item, as the popup sends it; the smallest subnormal has the longest texts.
-    {"FloatView32", "B0=32\r\n", [](Program& p) { RowFloatView(p, L"1"); }, L"binary32 (float)", IDD_FLOAT_VIEW},
-    {"FloatView64", "B0=64\r\n", [](Program& p) { RowFloatView(p, L"8000000000000001"); }, L"binary64 (double)",
-     IDD_FLOAT_VIEW},
-    {"History", "", [](Program& p) { SysCommand(p, IDM_HISTORY); }, L"История", IDD_HISTORY},
-};
-
-INSTANTIATE_TEST_SUITE_P(Dialogs, ScalingDialog, testing::ValuesIn(kOpenings),
-                         [](const testing::TestParamInfo<Opening>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Dialogs, ScalingDialog, testing::ValuesIn(guitest::kProgramWindows),
+                         [](const testing::TestParamInfo<WindowOpening>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // The columns are 40 pixels at 96 DPI and scale with the display: each heading and the codes of
 // rows 0, 100 and 255 fit their column with the list's own padding around the text.

@@ -51,6 +51,26 @@ std::vector<std::wstring> RemoteList::Line(int item, int columns) const {
     return line;
 }
 
+std::wstring RemoteList::Heading(int column) const {
+    static_assert(sizeof(LVCOLUMNW) <= sizeof(LVITEMW), "the column's description fits before the text");
+    if (!m_block) return {};
+    auto* remoteText = reinterpret_cast<wchar_t*>(static_cast<char*>(m_block) + sizeof(LVITEMW));
+    LVCOLUMNW lvc = {};
+    lvc.mask = LVCF_TEXT;
+    lvc.pszText = remoteText;
+    lvc.cchTextMax = kTextChars;
+    const wchar_t none = L'\0';
+    if (!::WriteProcessMemory(m_process, m_block, &lvc, sizeof lvc, nullptr) ||
+        !::WriteProcessMemory(m_process, remoteText, &none, sizeof none, nullptr))
+        return {};
+    if (!::SendMessageW(m_list, LVM_GETCOLUMNW, static_cast<WPARAM>(column), reinterpret_cast<LPARAM>(m_block)))
+        return {};
+    wchar_t text[kTextChars] = {};
+    if (!::ReadProcessMemory(m_process, remoteText, text, sizeof text, nullptr)) return {};
+    text[kTextChars - 1] = L'\0';
+    return text;
+}
+
 UINT RemoteList::State(int item, UINT mask) const {
     return static_cast<UINT>(::SendMessageW(m_list, LVM_GETITEMSTATE, static_cast<WPARAM>(item), mask));
 }
