@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include <commctrl.h>
+
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -115,7 +116,9 @@ TEST_P(WindowInEnglish, NoCyrillicLetterInItsCaptionControlsOrHeadings) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, WindowInEnglish, testing::ValuesIn(WindowsOfThisFile()),
-                         [](const testing::TestParamInfo<WindowOpening>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<WindowOpening>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // Every control whose template has a text shows that text, and the caption is the template's
 // where it has one: the Russian windows are as they always were.
@@ -137,14 +140,15 @@ TEST_P(WindowInRussian, ShowsItsTemplatesTexts) {
     ASSERT_EQ(t.items.size(), children.size());
     for (size_t i = 0; i < children.size(); ++i) {
         if (t.items[i].text.empty()) continue;
-        EXPECT_EQ(Utf8(t.items[i].text), Utf8(guitest::SentText(children[i])))
-            << "control " << t.items[i].id;
+        EXPECT_EQ(Utf8(t.items[i].text), Utf8(guitest::SentText(children[i]))) << "control " << t.items[i].id;
     }
     Close(dialog);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, WindowInRussian, testing::ValuesIn(WindowsOfThisFile()),
-                         [](const testing::TestParamInfo<WindowOpening>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<WindowOpening>& info) {
+                             return std::string(info.param.name);
+                         });
 
 const WindowOpening& Opening(const char* name) {
     for (const WindowOpening& o : guitest::kProgramWindows) {
