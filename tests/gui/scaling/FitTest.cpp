@@ -11,6 +11,7 @@
 #include "LayoutCheck.h"
 #include "app/MainWindowControls.h"
 #include "framework/Cp1251.h"
+#include "gui/support/Language.h"
 #include "gui/support/Program.h"
 #include "gui/support/ProgramWindows.h"
 #include "gui/support/RemoteList.h"
@@ -78,8 +79,39 @@ INSTANTIATE_TEST_SUITE_P(Dialogs, ScalingDialog, testing::ValuesIn(guitest::kPro
                              return std::string(info.param.name);
                          });
 
-// The columns are 40 pixels at 96 DPI and scale with the display: each heading and the codes of
-// rows 0, 100 and 255 fit their column with the list's own padding around the text.
+// The same windows started in English: their English texts are whole too. (The history window's
+// English texts are its own.)
+class ScalingDialogInEnglish : public testing::TestWithParam<WindowOpening> {};
+
+TEST_P(ScalingDialogInEnglish, EveryTextWholeAndTheWindowOnTheScreen) {
+    const WindowOpening& o = GetParam();
+    Program program;
+    program.WriteSettings(std::string(guitest::kEnglishSettings) + "Help=1\r\n" + o.settings);
+    ASSERT_TRUE(program.Start());
+    o.open(program);
+    HWND dialog = program.WaitForDialog(o.caption(guitest::kEnglish).c_str());
+    ASSERT_TRUE(dialog);
+    ExpectWhole(dialog, o.templateId);
+    scaling::SaveScreenshot(dialog, std::string(o.name) + "-english");
+    Close(dialog);
+}
+
+std::vector<WindowOpening> WindowsWithEnglishTexts() {
+    std::vector<WindowOpening> windows;
+    for (const WindowOpening& o : guitest::kProgramWindows) {
+        if (o.templateId != IDD_HISTORY) windows.push_back(o);
+    }
+    return windows;
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialogs, ScalingDialogInEnglish, testing::ValuesIn(WindowsWithEnglishTexts()),
+                         [](const testing::TestParamInfo<WindowOpening>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// The columns are 40 pixels at 96 DPI and scale with the display: each heading (the codes' in
+// either language) and the codes of rows 0, 100 and 255 fit their column with the list's own
+// padding around the text.
 TEST(Scaling, CodeTableHeadingsAndCodesWhole) {
     Program program;
     ASSERT_TRUE(program.Start());
@@ -94,6 +126,9 @@ TEST(Scaling, CodeTableHeadingsAndCodesWhole) {
         {L"Hex", L"0", L"64", L"ff"},
         {L"Chr", L"", L"d", L"я"},
     };
+    const std::wstring english = guitest::ProgramText(IDS_KEYCODE_CODE_HEADING, guitest::kEnglish);
+    EXPECT_LE(font.Extent(english).cx + scaling::Scaled(12), ::SendMessageW(list, LVM_GETCOLUMNWIDTH, 0, 0))
+        << "\"" << FromUtf16(english).GetString() << "\"";
     int total = 0;
     for (int column = 0; column < 3; ++column) {
         const int width = static_cast<int>(::SendMessageW(list, LVM_GETCOLUMNWIDTH, column, 0));
@@ -148,11 +183,13 @@ TEST(Scaling, HistoryHeadingsAndWidestValuesWhole) {
 }
 
 // "E-mail:" and every help line read whole: a line either fits the box, or the box scrolls sideways.
-TEST(Scaling, AboutMailAndHelpLinesWhole) {
+void ExpectAboutMailAndHelpLinesWhole(LANGID language) {
     Program program;
+    if (language == guitest::kEnglish) program.WriteSettings(std::string(guitest::kEnglishSettings) + "Help=1\r\n");
     ASSERT_TRUE(program.Start());
     SysCommand(program, IDM_ABOUTBOX);
-    HWND about = program.WaitForDialog(kAboutCaption);
+    HWND about = program.WaitForDialog(language == guitest::kEnglish ? guitest::ProgramText(IDS_ABOUT_CAPTION, language)
+                                                                     : kAboutCaption);
     ASSERT_TRUE(about);
     const DialogFont font;
     bool mailSeen = false;
@@ -186,6 +223,14 @@ TEST(Scaling, AboutMailAndHelpLinesWhole) {
     }
     EXPECT_EQ(17, lines);
     Close(about);
+}
+
+TEST(Scaling, AboutMailAndHelpLinesWhole) {
+    ExpectAboutMailAndHelpLinesWhole(guitest::kRussian);
+}
+
+TEST(Scaling, AboutMailAndHelpLinesWholeInEnglish) {
+    ExpectAboutMailAndHelpLinesWhole(guitest::kEnglish);
 }
 
 }  // namespace
