@@ -11,28 +11,6 @@ namespace {
 // The mail program opens a new message with this subject.
 constexpr char kMailTarget[] = "mailto:" TRELVIK_MAIL "?Subject=Trelvik";
 
-// Every line ends in CR LF, the last one too. In "А" and "С" of the lines on sections "А" and the
-// "Бит" command the letters are Cyrillic, as on the main window; B and C of the lines on
-// sections "B" and "C" are Latin.
-constexpr char kHelpText[] =
-    "Программа для работы с битами размерностью до 64 бит.\r\n"
-    "\r\n"
-    "5 строк = 5 чисел с настраиваемой размерностью в битах.\r\n"
-    "\r\n"
-    "Чтобы настроить размерность числа кликните на кнопку в колонке \"Бит\".\r\n"
-    "Для выполнения операций над числами выберите:\r\n"
-    "- нажав на радиокнопку в секции \"А\" первое число;\r\n"
-    "- нажав на радиокнопку в секции \"B\" второе число;\r\n"
-    "  (если команда не требует второго числа, например, сдвиг, то секция \"B\" игнорируется);\r\n"
-    "- нажав на радиокнопку в секции \"C\" куда сохранять результат.\r\n"
-    "Нажмите на нужную кнопку в секции \"Команда\"\r\n"
-    "(команды пока не все, по необходимости будут добавлены в следующий версиях)\r\n"
-    "Результат обрезается согласно установленной размерности\r\n"
-    "\r\n"
-    "Команда \"Бит\" - копирует указанное число бит из числа \"А\" в \"С\"\r\n"
-    "\r\n"
-    "Вызов меню: клик левой кнопкой мыши в левом верхнем углу окна (на пиктограмме окна)\r\n";
-
 // The widest line of the text in the edit's font.
 int WidestLine(HWND edit, const std::wstring& text) {
     HDC dc = ::GetDC(edit);
@@ -74,22 +52,25 @@ BOOL CAboutDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     m_linkSite.SetLinkTarget(TRELVIK_SITE_URL);
     m_linkMail.SetLinkTarget(kMailTarget);
-    SetDlgItemText(IDC_ABOUT_HELP, kHelpText);
+    // In the chosen language (the string table's IDS_ABOUT_HELP); its lines end in CR LF.
+    CString help;
+    help.LoadString(IDS_ABOUT_HELP);
+    SetDlgItemText(IDC_ABOUT_HELP, help);
     FitControlsToTexts(m_hWnd);
-    FitHelpLines();
+    FitHelpLines(ToUtf16(help));
     return TRUE;  // "OK", first in tab order, gets the focus
 }
 
 // At some scalings the font is wider than the dialog units allow for: the box and the window grow
 // until the longest help line fits (the box has no horizontal scroll bar), the "OK" button staying
 // in the middle, and never beyond the screen's work area.
-void CAboutDlg::FitHelpLines() {
+void CAboutDlg::FitHelpLines(const std::wstring& help) {
     HWND edit = ::GetDlgItem(m_hWnd, IDC_ABOUT_HELP);
     const DWORD margins = static_cast<DWORD>(::SendMessageW(edit, EM_GETMARGINS, 0, 0));
     RECT client;
     ::GetClientRect(edit, &client);
     const int room = client.right - LOWORD(margins) - HIWORD(margins) - ScaleForDpi(2);
-    int grow = WidestLine(edit, ToUtf16(kHelpText)) - room;
+    int grow = WidestLine(edit, help) - room;
     if (grow <= 0) return;
 
     RECT window;

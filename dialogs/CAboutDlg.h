@@ -5,6 +5,8 @@
 // messages, so its loop runs without the message filter.
 #pragma once
 
+#include <string>
+
 #include "controls/CHyperLink.h"
 #include "framework/CDialog.h"
 
@@ -29,5 +31,5 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    void FitHelpLines();
+    void FitHelpLines(const std::wstring& help);
 };

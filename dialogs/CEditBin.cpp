@@ -49,8 +49,11 @@ BOOL CEditBin::OnInitDialog() {
         m_checks[p] = ::GetDlgItem(m_hWnd, kBitCheckIds[p]);
     }
 
+    // The format is the chosen language's, with the width for its %d.
+    CString format;
+    format.LoadString(IDS_EDIT_BIN_CAPTION);
     CString caption;
-    caption.Format("Размер, бит: %d", m_width);
+    caption.Format(format.GetString(), m_width);
     SetWindowText(caption);
 
     const int groupsInUse = (m_width + kBitsPerGroup - 1) / kBitsPerGroup;

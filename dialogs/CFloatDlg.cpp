@@ -12,15 +12,20 @@
 
 namespace {
 
-const char* KindText(FloatKind kind) {
+// The kind of number, in the chosen language.
+CString KindText(FloatKind kind) {
+    UINT id = IDS_FLOAT_SIGNALLING_NAN;
     switch (kind) {
-    case FloatKind::Zero: return "ноль";
-    case FloatKind::Subnormal: return "субнормальное число";
-    case FloatKind::Normal: return "нормальное число";
-    case FloatKind::Infinity: return "бесконечность";
-    case FloatKind::QuietNaN: return "тихий NaN";
-    default: return "сигнальный NaN";
+    case FloatKind::Zero: id = IDS_FLOAT_ZERO; break;
+    case FloatKind::Subnormal: id = IDS_FLOAT_SUBNORMAL; break;
+    case FloatKind::Normal: id = IDS_FLOAT_NORMAL; break;
+    case FloatKind::Infinity: id = IDS_FLOAT_INFINITY; break;
+    case FloatKind::QuietNaN: id = IDS_FLOAT_QUIET_NAN; break;
+    default: break;
     }
+    CString text;
+    text.LoadString(id);
+    return text;
 }
 
 // The field as stored, then, for a number, the power of two it stands for: "127 → 2^0". The

@@ -67,7 +67,9 @@ BOOL CKeyCode::OnInitDialog() {
     FitControlsToTexts(m_hWnd);
     m_list.SetExtendedStyle(m_list.GetExtendedStyle() | LVS_EX_FULLROWSELECT | LVS_EX_GRIDLINES);
     const int columnWidth = ScaleForDpi(kColumnWidth);
-    m_list.InsertColumn(0, "Код", LVCFMT_LEFT, columnWidth);
+    CString codeHeading;
+    codeHeading.LoadString(IDS_KEYCODE_CODE_HEADING);
+    m_list.InsertColumn(0, codeHeading, LVCFMT_LEFT, columnWidth);
     m_list.InsertColumn(1, "Hex", LVCFMT_LEFT, columnWidth);
     m_list.InsertColumn(2, "Chr", LVCFMT_LEFT, columnWidth);
     m_list.SetItemCount(kCodeCount);

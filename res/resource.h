@@ -34,6 +34,34 @@
 
 // Texts: the other windows and their controls (2200..2499)
 #define IDS_ABOUT_CAPTION 2200
+#define IDS_ABOUT_VERSION 2201
+#define IDS_ABOUT_PRODUCT 2202
+#define IDS_ABOUT_SITE_LABEL 2203
+// The help text, whole, its lines ending in CR LF.
+#define IDS_ABOUT_HELP 2204
+// Buttons of several windows: the width dialog, the bit editor, the keypad, the code table and
+// the floating-point view.
+#define IDS_BUTTON_SAVE 2210
+#define IDS_BUTTON_CANCEL 2211
+#define IDS_BUTTON_OK 2212
+// The bit editor's caption, a format with the width for %d.
+#define IDS_EDIT_BIN_CAPTION 2220
+// The code table's heading of the code column.
+#define IDS_KEYCODE_CODE_HEADING 2230
+// The floating-point view: its labels, then the kinds of number its bits make.
+#define IDS_FLOAT_SIGN_LABEL 2240
+#define IDS_FLOAT_EXPONENT_LABEL 2241
+#define IDS_FLOAT_FRACTION_LABEL 2242
+#define IDS_FLOAT_KIND_LABEL 2243
+#define IDS_FLOAT_SHORTEST_LABEL 2244
+#define IDS_FLOAT_EXACT_LABEL 2245
+#define IDS_FLOAT_NEW_LABEL 2246
+#define IDS_FLOAT_ZERO 2250
+#define IDS_FLOAT_SUBNORMAL 2251
+#define IDS_FLOAT_NORMAL 2252
+#define IDS_FLOAT_INFINITY 2253
+#define IDS_FLOAT_QUIET_NAN 2254
+#define IDS_FLOAT_SIGNALLING_NAN 2255
 
 // Texts: accessible names (2500..2799)
 
@@ -134,6 +162,10 @@
 #define IDC_ABOUT_HELP 1109
 // The program's icon, named for a screen reader.
 #define IDC_ABOUT_ICON 1120
+// The labels that take the chosen language's texts.
+#define IDC_ABOUT_VERSION 1320
+#define IDC_ABOUT_PRODUCT 1321
+#define IDC_ABOUT_SITE_LABEL 1322
 
 // Keypad (132)
 #define IDC_KEYPAD_TEXT 1028
@@ -303,6 +335,14 @@
 #define IDC_FLOAT_SHORTEST 1234
 #define IDC_FLOAT_EXACT 1235
 #define IDC_FLOAT_NEW_TEXT 1236
+// The labels before the values, which take the chosen language's texts.
+#define IDC_FLOAT_SIGN_LABEL 1330
+#define IDC_FLOAT_EXPONENT_LABEL 1331
+#define IDC_FLOAT_FRACTION_LABEL 1332
+#define IDC_FLOAT_KIND_LABEL 1333
+#define IDC_FLOAT_SHORTEST_LABEL 1334
+#define IDC_FLOAT_EXACT_LABEL 1335
+#define IDC_FLOAT_NEW_LABEL 1336
 
 // History window (135), from the system menu's item after "DEC со знаком"
 #define IDD_HISTORY 135

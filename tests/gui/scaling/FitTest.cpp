@@ -11,13 +11,18 @@
 #include "LayoutCheck.h"
 #include "app/MainWindowControls.h"
 #include "framework/Cp1251.h"
+#include "gui/support/Language.h"
 #include "gui/support/Program.h"
+#include "gui/support/ProgramWindows.h"
 #include "gui/support/RemoteList.h"
 #include "res/resource.h"
 
 namespace {
 
+using guitest::ClickControl;
 using guitest::Program;
+using guitest::SysCommand;
+using guitest::WindowOpening;
 using scaling::DialogFont;
 
 constexpr wchar_t kAboutCaption[] = L"О проекте Trelvik";
@@ -53,27 +58,15 @@ TEST(Scaling, MainWindow) {
     scaling::SaveScreenshot(program.Window(), "main");
 }
 
-struct Opening {
-    const char* name;
-    std::string settings;
-    std::function<void(Program&)> open;
-    std::wstring caption;
-    int templateId;
-};
-
-void PrintTo(const Opening& o, std::ostream* os) {
-    *os << o.name;
-}
-
-class ScalingDialog : public testing::TestWithParam<Opening> {};
+class ScalingDialog : public testing::TestWithParam<WindowOpening> {};
 
 TEST_P(ScalingDialog, EveryTextWholeAndTheWindowOnTheScreen) {
-    const Opening& o = GetParam();
+    const WindowOpening& o = GetParam();
     Program program;
     program.WriteSettings("[Main]\r\nHelp=1\r\n" + o.settings);
     ASSERT_TRUE(program.Start());
     o.open(program);
-    HWND dialog = program.WaitForDialog(o.caption.c_str());
+    HWND dialog = program.WaitForDialog(o.caption(guitest::kRussian).c_str());
     ASSERT_TRUE(dialog);
     // Laid out in its initialisation: by the time it shows, it is in its final place.
     ExpectWhole(dialog, o.templateId);
@@ -81,50 +74,44 @@ TEST_P(ScalingDialog, EveryTextWholeAndTheWindowOnTheScreen) {
     Close(dialog);
 }
 
-void ClickControl(Program& program, int id) {
-    ASSERT_TRUE(guitest::Click(program.Control(id)));
+INSTANTIATE_TEST_SUITE_P(Dialogs, ScalingDialog, testing::ValuesIn(guitest::kProgramWindows),
+                         [](const testing::TestParamInfo<WindowOpening>& info) {
+                             return std::string(info.param.name);
+                         });
+
+// The same windows started in English: their English texts are whole too. (The history window's
+// English texts are its own.)
+class ScalingDialogInEnglish : public testing::TestWithParam<WindowOpening> {};
+
+TEST_P(ScalingDialogInEnglish, EveryTextWholeAndTheWindowOnTheScreen) {
+    const WindowOpening& o = GetParam();
+    Program program;
+    program.WriteSettings(std::string(guitest::kEnglishSettings) + "Help=1\r\n" + o.settings);
+    ASSERT_TRUE(program.Start());
+    o.open(program);
+    HWND dialog = program.WaitForDialog(o.caption(guitest::kEnglish).c_str());
+    ASSERT_TRUE(dialog);
+    ExpectWhole(dialog, o.templateId);
+    scaling::SaveScreenshot(dialog, std::string(o.name) + "-english");
+    Close(dialog);
 }
 
-void SysCommand(Program& program, int command) {
-    ::PostMessageW(program.Window(), WM_SYSCOMMAND, static_cast<WPARAM>(command), 0);
+std::vector<WindowOpening> WindowsWithEnglishTexts() {
+    std::vector<WindowOpening> windows;
+    for (const WindowOpening& o : guitest::kProgramWindows) {
+        if (o.templateId != IDD_HISTORY) windows.push_back(o);
+    }
+    return windows;
 }
 
-// Row 0's HEX text committed (by Tab, so the focus leaves the box), then the row popup's
-// floating-point item.
-void RowFloatView(Program& program, const wchar_t* hex) {
-    ClickControl(program, kHexEditIds[0]);
-    ASSERT_TRUE(program.WaitForFocus(kHexEditIds[0]));
-    guitest::PressKey(VK_END);
-    for (int i = 0; i < 20; ++i) guitest::PressKey(VK_BACK);
-    guitest::TypeText(hex);
-    ASSERT_TRUE(program.WaitForText(kHexEditIds[0], hex));
-    guitest::PressKey(VK_TAB);
-    ASSERT_TRUE(program.WaitForHandlerDone());
-    ::PostMessageW(program.Window(), WM_COMMAND, ID_ROW_FLOAT, 0);
-}
+INSTANTIATE_TEST_SUITE_P(Dialogs, ScalingDialogInEnglish, testing::ValuesIn(WindowsWithEnglishTexts()),
+                         [](const testing::TestParamInfo<WindowOpening>& info) {
+                             return std::string(info.param.name);
+                         });
 
-const Opening kOpenings[] = {
-    {"WidthDialog", "", [](Program& p) { ClickControl(p, kWidthButtonIds[0]); }, L"", IDD_INPUT_INT},
-    {"BitEditor8", "B0=8\r\n", [](Program& p) { ClickControl(p, kBinButtonIds[0]); }, L"Размер, бит: 8", IDD_EDIT_BIN},
-    {"BitEditor12", "B1=12\r\n", [](Program& p) { ClickControl(p, kBinButtonIds[1]); }, L"Размер, бит: 12",
-     IDD_EDIT_BIN},
-    {"BitEditor64", "B2=64\r\n", [](Program& p) { ClickControl(p, kBinButtonIds[2]); }, L"Размер, бит: 64",
-     IDD_EDIT_BIN},
-    {"Keypad", "VirtKey=1\r\n", [](Program& p) { ClickControl(p, kHexEditIds[0]); }, L"Dialog", IDD_VIRTKEY},
-    {"CodeTable", "", [](Program& p) { SysCommand(p, IDM_KEYCODE); }, L"", IDD_KEYCODE},
-    {"About", "", [](Program& p) { SysCommand(p, IDM_ABOUTBOX); }, kAboutCaption, IDD_ABOUTBOX},
-    // Row 0's popup item, as the popup sends it; the smallest subnormal has the longest texts.
-    {"FloatView32", "B0=32\r\n", [](Program& p) { RowFloatView(p, L"1"); }, L"binary32 (float)", IDD_FLOAT_VIEW},
-    {"FloatView64", "B0=64\r\n", [](Program& p) { RowFloatView(p, L"8000000000000001"); }, L"binary64 (double)",
-     IDD_FLOAT_VIEW},
-    {"History", "", [](Program& p) { SysCommand(p, IDM_HISTORY); }, L"История", IDD_HISTORY},
-};
-
-INSTANTIATE_TEST_SUITE_P(Dialogs, ScalingDialog, testing::ValuesIn(kOpenings),
-                         [](const testing::TestParamInfo<Opening>& info) { return std::string(info.param.name); });
-
-// The columns are 40 pixels at 96 DPI and scale with the display: each heading and the codes of
-// rows 0, 100 and 255 fit their column with the list's own padding around the text.
+// The columns are 40 pixels at 96 DPI and scale with the display: each heading (the codes' in
+// either language) and the codes of rows 0, 100 and 255 fit their column with the list's own
+// padding around the text.
 TEST(Scaling, CodeTableHeadingsAndCodesWhole) {
     Program program;
     ASSERT_TRUE(program.Start());
@@ -139,6 +126,9 @@ TEST(Scaling, CodeTableHeadingsAndCodesWhole) {
         {L"Hex", L"0", L"64", L"ff"},
         {L"Chr", L"", L"d", L"я"},
     };
+    const std::wstring english = guitest::ProgramText(IDS_KEYCODE_CODE_HEADING, guitest::kEnglish);
+    EXPECT_LE(font.Extent(english).cx + scaling::Scaled(12), ::SendMessageW(list, LVM_GETCOLUMNWIDTH, 0, 0))
+        << "\"" << FromUtf16(english).GetString() << "\"";
     int total = 0;
     for (int column = 0; column < 3; ++column) {
         const int width = static_cast<int>(::SendMessageW(list, LVM_GETCOLUMNWIDTH, column, 0));
@@ -193,11 +183,13 @@ TEST(Scaling, HistoryHeadingsAndWidestValuesWhole) {
 }
 
 // "E-mail:" and every help line read whole: a line either fits the box, or the box scrolls sideways.
-TEST(Scaling, AboutMailAndHelpLinesWhole) {
+void ExpectAboutMailAndHelpLinesWhole(LANGID language) {
     Program program;
+    if (language == guitest::kEnglish) program.WriteSettings(std::string(guitest::kEnglishSettings) + "Help=1\r\n");
     ASSERT_TRUE(program.Start());
     SysCommand(program, IDM_ABOUTBOX);
-    HWND about = program.WaitForDialog(kAboutCaption);
+    HWND about = program.WaitForDialog(language == guitest::kEnglish ? guitest::ProgramText(IDS_ABOUT_CAPTION, language)
+                                                                     : kAboutCaption);
     ASSERT_TRUE(about);
     const DialogFont font;
     bool mailSeen = false;
@@ -231,6 +223,14 @@ TEST(Scaling, AboutMailAndHelpLinesWhole) {
     }
     EXPECT_EQ(17, lines);
     Close(about);
+}
+
+TEST(Scaling, AboutMailAndHelpLinesWhole) {
+    ExpectAboutMailAndHelpLinesWhole(guitest::kRussian);
+}
+
+TEST(Scaling, AboutMailAndHelpLinesWholeInEnglish) {
+    ExpectAboutMailAndHelpLinesWhole(guitest::kEnglish);
 }
 
 }  // namespace

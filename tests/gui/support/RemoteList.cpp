@@ -9,6 +9,26 @@ namespace {
 constexpr int kTextChars = 256;
 constexpr SIZE_T kBlockBytes = sizeof(LVITEMW) + kTextChars * sizeof(wchar_t);
 
+// Sends `message` with `info` (an LVITEMW or LVCOLUMNW) written to the block, its text pointing
+// into the block behind it, and reads the text the list wrote there.
+template <typename Info>
+std::wstring AskText(HWND list, HANDLE process, void* block, UINT message, WPARAM wParam, Info info) {
+    static_assert(sizeof(Info) <= sizeof(LVITEMW), "the description fits before the text");
+    if (!block) return {};
+    auto* remoteText = reinterpret_cast<wchar_t*>(static_cast<char*>(block) + sizeof(LVITEMW));
+    info.pszText = remoteText;
+    info.cchTextMax = kTextChars;
+    const wchar_t none = L'\0';
+    if (!::WriteProcessMemory(process, block, &info, sizeof info, nullptr) ||
+        !::WriteProcessMemory(process, remoteText, &none, sizeof none, nullptr))
+        return {};
+    ::SendMessageW(list, message, wParam, reinterpret_cast<LPARAM>(block));
+    wchar_t text[kTextChars] = {};
+    if (!::ReadProcessMemory(process, remoteText, text, sizeof text, nullptr)) return {};
+    text[kTextChars - 1] = L'\0';
+    return text;
+}
+
 }  // namespace
 
 RemoteList::RemoteList(HWND list) : m_list(list) {
@@ -28,27 +48,21 @@ int RemoteList::Count() const {
 }
 
 std::wstring RemoteList::Text(int item, int subItem) const {
-    if (!m_block) return {};
-    auto* remoteText = reinterpret_cast<wchar_t*>(static_cast<char*>(m_block) + sizeof(LVITEMW));
     LVITEMW lvi = {};
     lvi.iSubItem = subItem;
-    lvi.pszText = remoteText;
-    lvi.cchTextMax = kTextChars;
-    const wchar_t none = L'\0';
-    if (!::WriteProcessMemory(m_process, m_block, &lvi, sizeof lvi, nullptr) ||
-        !::WriteProcessMemory(m_process, remoteText, &none, sizeof none, nullptr))
-        return {};
-    ::SendMessageW(m_list, LVM_GETITEMTEXTW, static_cast<WPARAM>(item), reinterpret_cast<LPARAM>(m_block));
-    wchar_t text[kTextChars] = {};
-    if (!::ReadProcessMemory(m_process, remoteText, text, sizeof text, nullptr)) return {};
-    text[kTextChars - 1] = L'\0';
-    return text;
+    return AskText(m_list, m_process, m_block, LVM_GETITEMTEXTW, static_cast<WPARAM>(item), lvi);
 }
 
 std::vector<std::wstring> RemoteList::Line(int item, int columns) const {
     std::vector<std::wstring> line;
     for (int column = 0; column < columns; ++column) line.push_back(Text(item, column));
     return line;
+}
+
+std::wstring RemoteList::Heading(int column) const {
+    LVCOLUMNW lvc = {};
+    lvc.mask = LVCF_TEXT;
+    return AskText(m_list, m_process, m_block, LVM_GETCOLUMNW, static_cast<WPARAM>(column), lvc);
 }
 
 UINT RemoteList::State(int item, UINT mask) const {

@@ -63,10 +63,14 @@ std::wstring PredefinedClass(int atom) {
 }  // namespace
 
 DialogTemplate LoadDialogTemplate(int resourceId) {
+    return LoadDialogTemplate(nullptr, resourceId);
+}
+
+DialogTemplate LoadDialogTemplate(HMODULE module, int resourceId) {
     DialogTemplate t;
-    HRSRC res = FindResourceW(nullptr, MAKEINTRESOURCEW(resourceId), reinterpret_cast<LPCWSTR>(RT_DIALOG));
+    HRSRC res = FindResourceW(module, MAKEINTRESOURCEW(resourceId), reinterpret_cast<LPCWSTR>(RT_DIALOG));
     if (!res) return t;
-    const BYTE* base = static_cast<const BYTE*>(LockResource(LoadResource(nullptr, res)));
+    const BYTE* base = static_cast<const BYTE*>(LockResource(LoadResource(module, res)));
     if (!base) return t;
     Reader r(base);
     if (r.Word() != 1 || r.Word() != 0xFFFF) return t;  // only the extended form is used

@@ -30,7 +30,9 @@ struct DialogTemplate {
     std::vector<TemplateItem> items;
 };
 
+// The template of the test's own file, or of `module` (another program's file loaded as data).
 DialogTemplate LoadDialogTemplate(int resourceId);
+DialogTemplate LoadDialogTemplate(HMODULE module, int resourceId);
 
 // One control as a template should hold it, in tab order.
 struct ExpectedControl {

@@ -28,21 +28,21 @@ TEST(FloatViewTemplate, FrameAndEveryControlInTabOrder) {
     EXPECT_EQ(0u, t.exStyle);
     EXPECT_EQ(static_cast<DWORD>(DS_SETFONT | DS_MODALFRAME | WS_POPUP | WS_CAPTION | WS_SYSMENU), t.style);
     const std::vector<ExpectedControl> items = {
-        {IDC_STATIC, L"STATIC", 7, 9, 76, 8, L"Знак:", kLabel},
+        {IDC_FLOAT_SIGN_LABEL, L"STATIC", 7, 9, 76, 8, L"Знак:", kLabel},
         {IDC_FLOAT_SIGN, L"STATIC", 86, 9, 157, 8, L"", kValue},
-        {IDC_STATIC, L"STATIC", 7, 21, 76, 8, L"Порядок:", kLabel},
+        {IDC_FLOAT_EXPONENT_LABEL, L"STATIC", 7, 21, 76, 8, L"Порядок:", kLabel},
         {IDC_FLOAT_EXPONENT, L"STATIC", 86, 21, 157, 8, L"", kValue},
-        {IDC_STATIC, L"STATIC", 7, 33, 76, 8, L"Дробная часть:", kLabel},
+        {IDC_FLOAT_FRACTION_LABEL, L"STATIC", 7, 33, 76, 8, L"Дробная часть:", kLabel},
         {IDC_FLOAT_FRACTION, L"STATIC", 86, 33, 157, 8, L"", kValue},
-        {IDC_STATIC, L"STATIC", 7, 45, 76, 8, L"Вид:", kLabel},
+        {IDC_FLOAT_KIND_LABEL, L"STATIC", 7, 45, 76, 8, L"Вид:", kLabel},
         {IDC_FLOAT_KIND, L"STATIC", 86, 45, 157, 8, L"", kValue},
-        {IDC_STATIC, L"STATIC", 7, 59, 76, 8, L"Кратчайшая запись:", kLabel},
+        {IDC_FLOAT_SHORTEST_LABEL, L"STATIC", 7, 59, 76, 8, L"Кратчайшая запись:", kLabel},
         {IDC_FLOAT_SHORTEST, L"EDIT", 86, 57, 157, 12, L"",
          kChild | ES_LEFT | ES_AUTOHSCROLL | ES_READONLY | WS_BORDER | WS_TABSTOP},
-        {IDC_STATIC, L"STATIC", 7, 75, 76, 8, L"Точное значение:", kLabel},
+        {IDC_FLOAT_EXACT_LABEL, L"STATIC", 7, 75, 76, 8, L"Точное значение:", kLabel},
         {IDC_FLOAT_EXACT, L"EDIT", 7, 86, 236, 60, L"",
          kChild | ES_LEFT | ES_MULTILINE | ES_READONLY | WS_VSCROLL | WS_BORDER | WS_TABSTOP},
-        {IDC_STATIC, L"STATIC", 7, 155, 76, 8, L"Новое значение:", kLabel},
+        {IDC_FLOAT_NEW_LABEL, L"STATIC", 7, 155, 76, 8, L"Новое значение:", kLabel},
         {IDC_FLOAT_NEW_TEXT, L"EDIT", 86, 153, 157, 14, L"",
          kChild | ES_LEFT | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP},
         {IDOK, L"BUTTON", 69, 175, 50, 14, L"OK", kChild | BS_DEFPUSHBUTTON | WS_TABSTOP},
@@ -54,7 +54,7 @@ TEST(FloatViewTemplate, FrameAndEveryControlInTabOrder) {
         if (item.id == IDC_STATIC) continue;
         EXPECT_TRUE(ids.insert(item.id).second) << "duplicate ID " << item.id;
     }
-    EXPECT_EQ(9u, ids.size());
+    EXPECT_EQ(16u, ids.size());
 }
 
 }  // namespace

@@ -46,10 +46,10 @@ TEST(AboutTemplate, FrameCaptionAndEveryControlInTabOrder) {
     const std::vector<ExpectedControl> items = {
         {IDOK, L"BUTTON", 144, 215, 50, 14, L"OK", kChild | BS_PUSHBUTTON | WS_TABSTOP, 0},
         {IDC_ABOUT_ICON, L"STATIC", 14, 14, 21, 20, L"", kChild | SS_ICON, 0},
-        {IDC_STATIC, L"STATIC", 42, 14, 114, 8, L"Trelvik, версия 1.2", kText | SS_NOPREFIX, 0},
-        {IDC_STATIC, L"STATIC", 42, 26, 114, 8, L"Trelvik: калькулятор битов", kText, 0},
+        {IDC_ABOUT_VERSION, L"STATIC", 42, 14, 114, 8, L"Trelvik, версия 1.2", kText | SS_NOPREFIX, 0},
+        {IDC_ABOUT_PRODUCT, L"STATIC", 42, 26, 114, 8, L"Trelvik: калькулятор битов", kText, 0},
         {IDC_STATIC, L"STATIC", 42, 37, 111, 8, L"Trelvik, 2026", kText, 0},
-        {IDC_STATIC, L"STATIC", 42, 47, 20, 8, L"Сайт:", kText, 0},
+        {IDC_ABOUT_SITE_LABEL, L"STATIC", 42, 47, 20, 8, L"Сайт:", kText, 0},
         {IDC_ABOUT_SITE, L"STATIC", 67, 47, 75, 8, L"" TRELVIK_SITE_TEXT, kText | WS_TABSTOP, 0},
         {IDC_STATIC, L"STATIC", 159, 47, 22, 8, L"E-mail:", kText, 0},
         {IDC_ABOUT_MAIL, L"STATIC", 183, 47, 60, 8, L"" TRELVIK_MAIL, kText | WS_TABSTOP, 0},
