@@ -103,13 +103,17 @@ LRESULT DescribedWindow::Answer(WPARAM wParam, LPARAM lParam) {
 }
 
 void DescribedWindow::Rename() {
+    if (!row) return;
     std::wstring name = NameOf(row);
-    if (!row || name == description.name) return;
+    if (name == description.name) return;
     description.name = std::move(name);
+    // Where the system's objects were given the name, it is theirs to answer: given again, it
+    // takes the place of the one before.
     if (annotated) DynamicAnnotation::GiveNamesAgain(hwnd, description);
     ::NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, hwnd, OBJID_CLIENT, CHILDID_SELF);
-    if (description.kind == ControlKind::Dialog)
+    if (description.kind == ControlKind::Dialog) {
         ::NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, hwnd, OBJID_WINDOW, CHILDID_SELF);
+    }
 }
 
 void DescribedWindow::Forget(DescribedWindow* described) {
