@@ -475,6 +475,30 @@ TEST_P(InEachLanguage, MainWindowNamesFollowTheLanguageAtOnce) {
     ExpectNamesSoon(window, MainWindowAtStart(first));
 }
 
+// A window opened after "English" was chosen is named in English, and after it was chosen off in
+// Russian again, exactly as before.
+TEST(Accessibility, AWindowOpenedAfterTheChoiceIsNamedInItsLanguage) {
+    Program program;
+    program.WriteSettings(SettingsIn(guitest::kRussian, "Help=1\r\nB2=24\r\n"));
+    ASSERT_TRUE(program.Start());
+    for (const LANGID language : {guitest::kEnglish, guitest::kRussian}) {
+        SCOPED_TRACE(language == guitest::kEnglish ? "English" : "Russian");
+        SysCommand(program, IDM_ENGLISH);
+        // The choice is made once the main window speaks the language.
+        const std::wstring shiftLeft = TableName(language, IDS_NAME_SHL, L"Сдвиг влево");
+        ExpectHeardSoon(
+            program.Window(), IDC_SHL, [&](const Heard& h) { return h.name == shiftLeft; }, "named in the language");
+        ClickControl(program, kWidthButtonIds[2]);
+        HWND dialog = WaitForDialogIn(language, program, L"");
+        ASSERT_TRUE(dialog);
+        const std::wstring name = TableName(language, IDS_NAME_INPUT_INT_WINDOW, L"Ширина строки");
+        EXPECT_EQ(Narrow(name), Narrow(screenreader::Read(dialog, OBJID_WINDOW).name));
+        ExpectHeard(dialog, {{IDC_INPUT_INT_TEXT, TableName(language, IDS_NAME_INPUT_INT_TEXT, L"Ширина, бит"),
+                              kEditableText, kFocused, L"24"}});
+        Close(dialog);
+    }
+}
+
 TEST_P(InEachLanguage, WidthDialogControls) {
     const LANGID language = GetParam();
     Program program;
@@ -980,6 +1004,17 @@ TEST_P(EveryWindow, TheSystemObjectsChildrenAndServicesStay) {
         EXPECT_TRUE(screenreader::Offers(control, IID_IEnumVARIANT));
         EXPECT_TRUE(screenreader::Offers(control, IID_IServiceProvider));
     }
+    if (o.open) Close(window);
+}
+
+// In English too, each control that can take the focus has a name of its own and its place.
+TEST_P(EveryWindow, EachFocusableControlNamedApartAndInPlaceInEnglish) {
+    const Opening& o = GetParam();
+    SCOPED_TRACE(testing::Message() << "at " << ScreenDpi() << " DPI");
+    Program program;
+    HWND window = OpenWindow(program, o.settings, o.open, o.caption, guitest::kEnglish);
+    ASSERT_TRUE(window);
+    ExpectNamedApartAndInPlace(window);
     if (o.open) Close(window);
 }
 
