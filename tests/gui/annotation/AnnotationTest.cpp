@@ -20,6 +20,7 @@
 #include "framework/ResourceLanguage.h"
 #include "gui/accessibility/ScreenReader.h"
 #include "gui/support/GuiTest.h"
+#include "gui/support/Program.h"
 #include "res/ControlNames.h"
 #include "res/resource.h"
 
@@ -224,8 +225,8 @@ const Given* FindLast(const std::vector<Given>& given, HWND hwnd, LONG objectId,
     return nullptr;
 }
 
-constexpr LANGID kRussian = MAKELANGID(LANG_RUSSIAN, SUBLANG_DEFAULT);
-constexpr LANGID kEnglish = MAKELANGID(LANG_ENGLISH, SUBLANG_ENGLISH_US);
+using guitest::kEnglish;
+using guitest::kRussian;
 
 // A row's name in `language`, as this file's string tables (the program's resources) hold it.
 std::wstring NameOf(const AccessibleName& row, LANGID language) {
