@@ -26,5 +26,6 @@ void CTrelvikDlg::ToggleEnglish() {
 
 void CTrelvikDlg::RetextMainWindow() {
     ApplyDialogTexts(m_hWnd, IDD_TRELVIK_DIALOG);
+    RenameForScreenReaders();
     RetextSystemMenu();
 }

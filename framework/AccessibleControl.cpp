@@ -31,6 +31,14 @@ void AccessibleControl::DialogGone(DescribedWindow** kept) {
     *kept = nullptr;
 }
 
+void AccessibleControl::Rename(HWND dialog, DescribedWindow* kept) {
+    if (kept) kept->Rename();
+    // A control not asked about yet has no description: it reads its name with the first question.
+    for (HWND child = ::GetWindow(dialog, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
+        if (DescribedWindow* described = AccessibleControlClasses::KnownDescriptionOf(child)) described->Rename();
+    }
+}
+
 void AccessibleControl::UseAnnotationServices(IAccPropServices* services) {
     DynamicAnnotation::UseServices(services);
 }

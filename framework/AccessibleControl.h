@@ -12,6 +12,9 @@
 //   program's own object over the system's (AccessibleObject), as its description says
 //   (AccessibleRoleAndState).
 //
+// The names are string resources, read in the language the layer loads (ResourceLanguage); the
+// windows open when it changes are named anew (Rename).
+//
 // Neither way costs the start a step per control: the controls are reached through
 // application-local window classes of the system's class names (AccessibleControlClasses), the
 // dialogs through their dialog procedure; the accessibility libraries, the COM apartment and any
@@ -35,7 +38,7 @@ struct AccessibleName {
 
     UINT dialogId;             // the dialog's template
     int controlId;             // the control in it, or kWindowItself
-    const char* name;          // Windows-1251
+    UINT nameId;               // the name's string resource, read in the chosen language
     bool textIsValue = false;  // a control whose text is a value (a row's digits), read as such
 };
 
@@ -57,6 +60,13 @@ public:
     // dialog lets it go (DialogGone) when its window goes.
     static LRESULT AnswerForDialog(HWND dialog, UINT templateId, WPARAM wParam, LPARAM lParam, DescribedWindow** kept);
     static void DialogGone(DescribedWindow** kept);
+
+    // The language of the names has changed (ResourceLanguage): the dialog's window (`kept`, its
+    // description, may be null) and those of its controls that a screen reader has asked about
+    // take their names from the table again, given again to the system's objects where those
+    // answer, and each name that changed is announced. The others read the new language with
+    // their first question, as do windows opened later.
+    static void Rename(HWND dialog, DescribedWindow* kept);
 
     // Where annotations go instead of the system's services (a test's recording stand-in; null
     // for the system's again). The way is chosen afresh with the next question.

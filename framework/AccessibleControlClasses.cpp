@@ -95,11 +95,23 @@ void AccessibleControlClasses::Register(HINSTANCE instance) {
     }
 }
 
-DescribedWindow* AccessibleControlClasses::DescriptionOf(HWND control) {
+namespace {
+
+DescribedWindow* DescriptionOf(HWND control, bool make) {
     for (const ControlClass& c : g_classes) {
         if (c.system && reinterpret_cast<WNDPROC>(::GetClassLongPtrW(control, GCLP_WNDPROC)) == c.ours) {
-            return Described(control, c, true);
+            return Described(control, c, make);
         }
     }
     return nullptr;
+}
+
+}  // namespace
+
+DescribedWindow* AccessibleControlClasses::DescriptionOf(HWND control) {
+    return ::DescriptionOf(control, true);
+}
+
+DescribedWindow* AccessibleControlClasses::KnownDescriptionOf(HWND control) {
+    return ::DescriptionOf(control, false);
 }

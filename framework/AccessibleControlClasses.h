@@ -19,4 +19,7 @@ void Register(HINSTANCE instance);
 // The control's description, made with its first use; null for a window not of these classes.
 DescribedWindow* DescriptionOf(HWND control);
 
+// The control's description if it was made already (the control was asked about); else null.
+DescribedWindow* KnownDescriptionOf(HWND control);
+
 }  // namespace AccessibleControlClasses

@@ -112,6 +112,10 @@ BOOL CDialog::Create(CWnd* owner) {
                                 reinterpret_cast<LPARAM>(this)) != nullptr;
 }
 
+void CDialog::RenameForScreenReaders() {
+    if (m_hWnd) AccessibleControl::Rename(m_hWnd, m_described);
+}
+
 // The main window's modal loop hands every message to the message filter, which passes it here;
 // a modal dialog's own loop does this itself.
 BOOL CDialog::PreTranslateMessage(MSG* msg) {

@@ -32,6 +32,10 @@ public:
     // The dialog template the window was made from.
     UINT TemplateId() const { return m_templateId; }
 
+    // After a change of language: the window and its controls are named anew for a screen
+    // reader, from the names table (AccessibleControl::Rename).
+    void RenameForScreenReaders();
+
 protected:
     // IDOK and IDCANCEL commands that no row of the derived map takes arrive here. Escape and the
     // close box give IDCANCEL, Enter with no default button IDOK, as the dialog manager does.

@@ -1,22 +1,31 @@
 #include "framework/DescribedWindow.h"
 
+#include <string>
+#include <utility>
+
 #include "framework/AccessibleControl.h"
 #include "framework/AccessibleControlClasses.h"
 #include "framework/AccessibleObject.h"
 #include "framework/CDialog.h"
-#include "framework/Cp1251.h"
+#include "framework/CWinApp.h"
 #include "framework/DynamicAnnotation.h"
 #include "framework/OleaccFunctions.h"
+#include "framework/ResourceLanguage.h"
 
 namespace {
 
 const AccessibleName* g_names = nullptr;
 size_t g_nameCount = 0;
 
-void Describe(ControlDescription& description, const AccessibleName* row) {
+std::wstring NameOf(const AccessibleName* row) {
+    return row ? LoadStringIn(AfxGetInstanceHandle(), row->nameId, ResourceLanguage()) : std::wstring();
+}
+
+void Describe(DescribedWindow& described, const AccessibleName* row) {
+    described.row = row;
     if (!row) return;
-    description.name = ToUtf16(row->name);
-    description.textIsValue = row->textIsValue;
+    described.description.name = NameOf(row);
+    described.description.textIsValue = row->textIsValue;
 }
 
 // The way is chosen by the system's answer to a real annotation: a control that has nothing to
@@ -58,7 +67,7 @@ DescribedWindow* DescribedWindow::ForControl(HWND control, ControlKind kind) {
     auto* described = new DescribedWindow;
     described->hwnd = control;
     described->description.kind = kind;
-    Describe(described->description, NameRowFor(TemplateOfParent(control), ::GetDlgCtrlID(control)));
+    Describe(*described, NameRowFor(TemplateOfParent(control), ::GetDlgCtrlID(control)));
     return described;
 }
 
@@ -66,7 +75,7 @@ DescribedWindow* DescribedWindow::ForDialog(HWND dialog, UINT templateId) {
     auto* described = new DescribedWindow;
     described->hwnd = dialog;
     described->description.kind = ControlKind::Dialog;
-    Describe(described->description, NameRowFor(templateId, AccessibleName::kWindowItself));
+    Describe(*described, NameRowFor(templateId, AccessibleName::kWindowItself));
     return described;
 }
 
@@ -91,6 +100,20 @@ LRESULT DescribedWindow::Answer(WPARAM wParam, LPARAM lParam) {
     if (!*object) return 0;
     const LRESULT result = functions->lresultFromObject(IID_IAccessible, wParam, static_cast<IAccessible*>(*object));
     return result > 0 ? result : 0;
+}
+
+void DescribedWindow::Rename() {
+    if (!row) return;
+    std::wstring name = NameOf(row);
+    if (name == description.name) return;
+    description.name = std::move(name);
+    // Where the system's objects were given the name, it is theirs to answer: given again, it
+    // takes the place of the one before.
+    if (annotated) DynamicAnnotation::GiveNamesAgain(hwnd, description);
+    ::NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, hwnd, OBJID_CLIENT, CHILDID_SELF);
+    if (description.kind == ControlKind::Dialog) {
+        ::NotifyWinEvent(EVENT_OBJECT_NAMECHANGE, hwnd, OBJID_WINDOW, CHILDID_SELF);
+    }
 }
 
 void DescribedWindow::Forget(DescribedWindow* described) {

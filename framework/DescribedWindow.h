@@ -17,12 +17,17 @@ struct DescribedWindow {
     bool annotated = false;
     AccessibleObject* clientObject = nullptr;  // one reference each, from the first question
     AccessibleObject* windowObject = nullptr;  // a dialog's frame (OBJID_WINDOW)
+    const AccessibleName* row = nullptr;       // of the names table; null: the system names it
 
     // A control of a layer dialog, named by the table's row for it; a dialog by its own row.
     static DescribedWindow* ForControl(HWND control, ControlKind kind);
     static DescribedWindow* ForDialog(HWND dialog, UINT templateId);
     // The object the question (WM_GETOBJECT) is answered with; 0 lets the system answer.
     LRESULT Answer(WPARAM wParam, LPARAM lParam);
+    // The row's name again, in the language now chosen: the description is what the program's
+    // own objects answer from; annotated system objects are given it again. A new name is
+    // announced (EVENT_OBJECT_NAMECHANGE), for a screen reader that read the old one.
+    void Rename();
     // The window goes: its objects only forward from now on, its annotations are taken back.
     static void Forget(DescribedWindow* described);
 };

@@ -161,6 +161,16 @@ bool DynamicAnnotation::Annotate(HWND hwnd, const ControlDescription& descriptio
     return true;
 }
 
+bool DynamicAnnotation::GiveNamesAgain(HWND hwnd, const ControlDescription& description) {
+    if (!g_services || g_way != Way::SystemObjects) return false;
+    bool given = true;
+    for (const Annotation& a : AnnotationsOf(hwnd, description)) {
+        // A name given again takes the place of the one before; the rest stays as given.
+        if (IsEqualGUID(a.property, PROPID_ACC_NAME)) given = SUCCEEDED(Give(g_services, hwnd, a, nullptr)) && given;
+    }
+    return given;
+}
+
 void DynamicAnnotation::Clear(HWND hwnd, const ControlDescription& description) {
     if (!g_services || g_way == Way::OwnObjects) return;
     for (const Annotation& a : AnnotationsOf(hwnd, description)) {

@@ -27,6 +27,9 @@ public:
     // Gives the window's description to the system's objects; false when the system cannot take
     // it, and the program's own object is to answer.
     static bool Annotate(HWND hwnd, const ControlDescription& description, const OleaccFunctions& functions);
+    // Gives the names of an annotated window again (a new language); false when the system did
+    // not take them, and its objects keep the names they had.
+    static bool GiveNamesAgain(HWND hwnd, const ControlDescription& description);
     // Takes back what Annotate gave, as the window goes.
     static void Clear(HWND hwnd, const ControlDescription& description);
 

@@ -1,7 +1,9 @@
 // What a screen reader hears of every window of the real program, read from this process through
 // Active Accessibility: per window a table of each control's name, role, state and value; for
 // every window that each control that can take the focus has a name of its own and a location
-// inside its window; and that the states and values follow what the program does.
+// inside its window; and that the states and values follow what the program does. The tables run
+// in both languages: the names in Russian exactly as they have always been, in English the
+// program's English strings of the same rows, and none Cyrillic.
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>
@@ -15,6 +17,7 @@
 #include "ScreenReader.h"
 #include "dialogs/CEditBin.h"
 #include "gui/mainwindow/MainWindowSteps.h"
+#include "gui/support/Language.h"
 
 namespace {
 
@@ -42,6 +45,38 @@ constexpr LONG kInvisible = STATE_SYSTEM_INVISIBLE;
 constexpr LONG kStatesOfTheTables = kChecked | kUnavailable | kFocused | kReadOnly | kLinked | kInvisible;
 
 constexpr wchar_t kAboutCaption[] = L"О проекте Trelvik";
+
+// --- the two languages ---------------------------------------------------------------------------
+
+// The settings a test starts the program with: the keys of [Main] (each line ending "\r\n"), in
+// English after the language's own.
+std::string SettingsIn(LANGID language, const std::string& mainKeys) {
+    return (language == guitest::kEnglish ? std::string(guitest::kEnglishSettings) : std::string("[Main]\r\n")) +
+           mainKeys;
+}
+
+// A name of the program's names table, by its string: in Russian exactly the name it has always
+// had (which the program's Russian string is too), in English the program's English string.
+std::wstring TableName(LANGID language, UINT id, const std::wstring& russian) {
+    EXPECT_EQ(Narrow(russian), Narrow(guitest::ProgramText(id, guitest::kRussian))) << "string " << id;
+    return language == guitest::kRussian ? russian : std::wstring(guitest::ProgramText(id, language));
+}
+
+// The name the system gives a control after its own text: in Russian exactly the text it has
+// always had; in English what the control shows (a text of the dialogs' own table), without the
+// "&" of a mnemonic.
+std::wstring OwnText(LANGID language, HWND window, int id, const std::wstring& russian) {
+    if (language == guitest::kRussian) return russian;
+    std::wstring text = guitest::SentText(::GetDlgItem(window, id));
+    text.erase(std::remove(text.begin(), text.end(), L'&'), text.end());
+    return text;
+}
+
+class InEachLanguage : public testing::TestWithParam<LANGID> {};
+
+std::string LanguageName(const testing::TestParamInfo<LANGID>& info) {
+    return info.param == guitest::kEnglish ? "English" : "Russian";
+}
 
 struct Expected {
     int id;
@@ -105,52 +140,63 @@ std::wstring Zeros(int count) {
 
 // --- the main window -----------------------------------------------------------------------------
 
-constexpr char kMainSettings[] = "[Main]\r\nHelp=1\r\nB1=12\r\nB2=16\r\nB3=32\r\nB4=64\r\n";
+constexpr char kMainKeys[] = "Help=1\r\nB1=12\r\nB2=16\r\nB3=32\r\nB4=64\r\n";
 constexpr int kMainWidths[kRowCount] = {8, 12, 16, 32, 64};
 
-std::vector<Expected> MainWindowAtStart() {
+// The strings of a row's names run in order, row 0 first.
+std::vector<Expected> MainWindowAtStart(LANGID language) {
     std::vector<Expected> table;
     for (int row = 0; row < kRowCount; ++row) {
         const int width = kMainWidths[row];
-        table.push_back({kWidthButtonIds[row], RowName(row, L"ширина"), kPushButton, row == 0 ? kFocused : 0,
+        const auto name = [&](UINT first, const wchar_t* what) {
+            return TableName(language, first + static_cast<UINT>(row), RowName(row, what));
+        };
+        table.push_back({kWidthButtonIds[row], name(IDS_NAME_WIDTH0, L"ширина"), kPushButton, row == 0 ? kFocused : 0,
                          std::to_wstring(width)});
-        table.push_back({kBinButtonIds[row], RowName(row, L"BIN"), kPushButton, 0, Zeros(width)});
-        table.push_back({kHexEditIds[row], RowName(row, L"HEX"), kEditableText, 0, L"0"});
-        table.push_back({kDecEditIds[row], RowName(row, L"DEC"), kEditableText, 0, L"0"});
-        table.push_back({kRowMenuButtonIds[row], RowName(row, L"меню"), kPushButton, 0, std::nullopt});
+        table.push_back({kBinButtonIds[row], name(IDS_NAME_BIN0, L"BIN"), kPushButton, 0, Zeros(width)});
+        table.push_back({kHexEditIds[row], name(IDS_NAME_HEX0, L"HEX"), kEditableText, 0, L"0"});
+        table.push_back({kDecEditIds[row], name(IDS_NAME_DEC0, L"DEC"), kEditableText, 0, L"0"});
+        table.push_back({kRowMenuButtonIds[row], name(IDS_NAME_ROWMENU0, L"меню"), kPushButton, 0, std::nullopt});
     }
-    const std::pair<const int*, const wchar_t*> columns[] = {
-        {kRadioAIds, L"A"}, {kRadioBIds, L"B"}, {kRadioCIds, L"C"}};
+    const struct {
+        const int* ids;
+        const wchar_t* column;
+        UINT firstName;
+    } columns[] = {{kRadioAIds, L"A", IDS_NAME_RADIO_A0},
+                   {kRadioBIds, L"B", IDS_NAME_RADIO_B0},
+                   {kRadioCIds, L"C", IDS_NAME_RADIO_C0}};
     for (const auto& column : columns) {
         for (int row = 0; row < kRowCount; ++row) {
-            table.push_back({column.first[row], std::wstring(column.second) + L": строка " + std::to_wstring(row + 1),
+            table.push_back({column.ids[row],
+                             TableName(language, column.firstName + static_cast<UINT>(row),
+                                       std::wstring(column.column) + L": строка " + std::to_wstring(row + 1)),
                              kRadioButton, row == 0 ? kChecked : 0, std::nullopt});
         }
     }
     const std::vector<Expected> commands = {
-        {IDC_SHL, L"Сдвиг влево", kPushButton, 0, std::nullopt},
-        {IDC_SHR, L"Сдвиг вправо", kPushButton, 0, std::nullopt},
+        {IDC_SHL, TableName(language, IDS_NAME_SHL, L"Сдвиг влево"), kPushButton, 0, std::nullopt},
+        {IDC_SHR, TableName(language, IDS_NAME_SHR, L"Сдвиг вправо"), kPushButton, 0, std::nullopt},
         {IDC_AND, L"AND", kPushButton, 0, std::nullopt},
         {IDC_OR, L"OR", kPushButton, 0, std::nullopt},
         {IDC_XOR, L"XOR", kPushButton, 0, std::nullopt},
         {IDC_COPY, L"Copy", kPushButton, 0, std::nullopt},
-        {IDC_ADD, L"Прибавить константу", kPushButton, 0, std::nullopt},
-        {IDC_SUB, L"Вычесть константу", kPushButton, 0, std::nullopt},
-        {IDC_MUL, L"Умножить на константу", kPushButton, 0, std::nullopt},
-        {IDC_DIV, L"Разделить на константу", kPushButton, 0, std::nullopt},
-        {IDC_SHIFT_COUNT, L"Сдвиг", kEditableText, 0, L""},
-        {IDC_BIT_COUNT, L"Число бит", kEditableText, 0, L""},
-        {IDC_CONSTANT, L"Константа", kEditableText, 0, L""},
+        {IDC_ADD, TableName(language, IDS_NAME_ADD, L"Прибавить константу"), kPushButton, 0, std::nullopt},
+        {IDC_SUB, TableName(language, IDS_NAME_SUB, L"Вычесть константу"), kPushButton, 0, std::nullopt},
+        {IDC_MUL, TableName(language, IDS_NAME_MUL, L"Умножить на константу"), kPushButton, 0, std::nullopt},
+        {IDC_DIV, TableName(language, IDS_NAME_DIV, L"Разделить на константу"), kPushButton, 0, std::nullopt},
+        {IDC_SHIFT_COUNT, TableName(language, IDS_NAME_SHIFT_COUNT, L"Сдвиг"), kEditableText, 0, L""},
+        {IDC_BIT_COUNT, TableName(language, IDS_NAME_BIT_COUNT, L"Число бит"), kEditableText, 0, L""},
+        {IDC_CONSTANT, TableName(language, IDS_NAME_CONSTANT, L"Константа"), kEditableText, 0, L""},
     };
     table.insert(table.end(), commands.begin(), commands.end());
     return table;
 }
 
-TEST(Accessibility, MainWindowControlsAtTheStart) {
+TEST_P(InEachLanguage, MainWindowControlsAtTheStart) {
     Program program;
-    program.WriteSettings(kMainSettings);
+    program.WriteSettings(SettingsIn(GetParam(), kMainKeys));
     ASSERT_TRUE(program.Start());
-    ExpectHeard(program.Window(), MainWindowAtStart());
+    ExpectHeard(program.Window(), MainWindowAtStart(GetParam()));
 }
 
 // A click checks a radio button and unchecks the one before; Tab moves the focused state.
@@ -204,13 +250,13 @@ TEST(Accessibility, APlusCommandChangesTheValuesOfRowC) {
     EXPECT_EQ(RowName(3, L"BIN"), HeardOf(window, IDC_BIN3).name) << "the name stays";
 }
 
-// The value changes a screen reader is told of, from the program's process, while the object lives.
+// The value changes (or the other changes of `event`) a screen reader is told of, from the
+// program's process, while the object lives.
 class ValueChanges {
 public:
-    explicit ValueChanges(DWORD processId) {
+    explicit ValueChanges(DWORD processId, DWORD event = EVENT_OBJECT_VALUECHANGE) {
         s_seen.clear();
-        m_hook = ::SetWinEventHook(EVENT_OBJECT_VALUECHANGE, EVENT_OBJECT_VALUECHANGE, nullptr, &ValueChanges::Heard,
-                                   processId, 0, WINEVENT_OUTOFCONTEXT);
+        m_hook = ::SetWinEventHook(event, event, nullptr, &ValueChanges::Heard, processId, 0, WINEVENT_OUTOFCONTEXT);
     }
     ~ValueChanges() {
         if (m_hook) ::UnhookWinEvent(m_hook);
@@ -370,55 +416,135 @@ void Close(HWND dialog) {
     EXPECT_TRUE(guitest::WaitForWindowGone(dialog));
 }
 
-// Starts the program with the settings and opens the window as a user does; the main window
-// when `open` is null.
+// A dialog of the program: in Russian by its caption, as before; in English whatever its caption
+// says (a text of the dialogs' own table): the one dialog open.
+HWND WaitForDialogIn(LANGID language, const Program& program, const wchar_t* russianCaption) {
+    return program.WaitForDialog(language == guitest::kRussian ? russianCaption : nullptr);
+}
+
+// Starts the program with the settings (keys of [Main]) in the language and opens the window as a
+// user does; the main window when `open` is null.
 HWND OpenWindow(Program& program, const std::string& settings, const std::function<void(Program&)>& open,
-                const std::wstring& caption) {
-    program.WriteSettings("[Main]\r\nHelp=1\r\n" + settings);
+                const std::wstring& caption, LANGID language = guitest::kRussian) {
+    program.WriteSettings(SettingsIn(language, "Help=1\r\n" + settings));
     if (!program.Start()) return nullptr;
     if (!open) return program.Window();
     open(program);
-    return program.WaitForDialog(caption.c_str());
+    return WaitForDialogIn(language, program, caption.c_str());
 }
 
-TEST(Accessibility, WidthDialogControls) {
+// The names the table's controls are heard with, until they are the table's; a failure lists the
+// names heard otherwise.
+void ExpectNamesSoon(HWND window, const std::vector<Expected>& table) {
+    std::string otherwise;
+    const bool named = guitest::WaitUntil([&] {
+        otherwise.clear();
+        for (const Expected& e : table) {
+            const std::wstring name = HeardOf(window, e.id).name;
+            if (name == e.name) continue;
+            otherwise +=
+                "\n  control " + std::to_string(e.id) + ": \"" + Narrow(name) + "\", not \"" + Narrow(e.name) + "\"";
+        }
+        return otherwise.empty();
+    });
+    EXPECT_TRUE(named) << "heard otherwise:" << otherwise;
+}
+
+// "English" chosen while a screen reader has read the main window (its objects made, its names
+// heard): the names are the other language's at once, each change told; chosen again, they are
+// exactly the first language's again.
+TEST_P(InEachLanguage, MainWindowNamesFollowTheLanguageAtOnce) {
+    const LANGID first = GetParam();
+    const LANGID other = first == guitest::kEnglish ? guitest::kRussian : guitest::kEnglish;
     Program program;
-    program.WriteSettings("[Main]\r\nHelp=1\r\nB2=24\r\n");
+    program.WriteSettings(SettingsIn(first, kMainKeys));
+    ASSERT_TRUE(program.Start());
+    HWND window = program.Window();
+    ExpectHeard(window, MainWindowAtStart(first));
+    {
+        const ValueChanges nameChanges(program.ProcessId(), EVENT_OBJECT_NAMECHANGE);
+        ASSERT_TRUE(nameChanges.Hooked());
+        SysCommand(program, IDM_ENGLISH);
+        ExpectNamesSoon(window, MainWindowAtStart(other));
+        // Controls whose texts no language changes: the news is the program's own.
+        for (int id : {IDC_HEX0, IDC_RADIO_C4, IDC_CONSTANT}) {
+            EXPECT_TRUE(nameChanges.WaitFor(program.Control(id))) << "no name change told for control " << id;
+        }
+    }
+    SysCommand(program, IDM_ENGLISH);
+    ExpectNamesSoon(window, MainWindowAtStart(first));
+}
+
+// A window opened after "English" was chosen is named in English, and after it was chosen off in
+// Russian again, exactly as before.
+TEST(Accessibility, AWindowOpenedAfterTheChoiceIsNamedInItsLanguage) {
+    Program program;
+    program.WriteSettings(SettingsIn(guitest::kRussian, "Help=1\r\nB2=24\r\n"));
+    ASSERT_TRUE(program.Start());
+    for (const LANGID language : {guitest::kEnglish, guitest::kRussian}) {
+        SCOPED_TRACE(language == guitest::kEnglish ? "English" : "Russian");
+        SysCommand(program, IDM_ENGLISH);
+        // The choice is made once the main window speaks the language.
+        const std::wstring shiftLeft = TableName(language, IDS_NAME_SHL, L"Сдвиг влево");
+        ExpectHeardSoon(
+            program.Window(), IDC_SHL, [&](const Heard& h) { return h.name == shiftLeft; }, "named in the language");
+        ClickControl(program, kWidthButtonIds[2]);
+        HWND dialog = WaitForDialogIn(language, program, L"");
+        ASSERT_TRUE(dialog);
+        const std::wstring name = TableName(language, IDS_NAME_INPUT_INT_WINDOW, L"Ширина строки");
+        EXPECT_EQ(Narrow(name), Narrow(screenreader::Read(dialog, OBJID_WINDOW).name));
+        ExpectHeard(dialog, {{IDC_INPUT_INT_TEXT, TableName(language, IDS_NAME_INPUT_INT_TEXT, L"Ширина, бит"),
+                              kEditableText, kFocused, L"24"}});
+        Close(dialog);
+    }
+}
+
+TEST_P(InEachLanguage, WidthDialogControls) {
+    const LANGID language = GetParam();
+    Program program;
+    program.WriteSettings(SettingsIn(language, "Help=1\r\nB2=24\r\n"));
     ASSERT_TRUE(program.Start());
     ClickControl(program, kWidthButtonIds[2]);
-    HWND dialog = program.WaitForDialog(L"");
+    HWND dialog = WaitForDialogIn(language, program, L"");
     ASSERT_TRUE(dialog);
     ExpectHeard(dialog, {
-                            {IDC_INPUT_INT_TEXT, L"Ширина, бит", kEditableText, kFocused, L"24"},
-                            {IDC_INPUT_INT_SAVE, L"Сохранить", kPushButton, 0, std::nullopt},
-                            {IDCANCEL, L"Отмена", kPushButton, 0, std::nullopt},
+                            {IDC_INPUT_INT_TEXT, TableName(language, IDS_NAME_INPUT_INT_TEXT, L"Ширина, бит"),
+                             kEditableText, kFocused, L"24"},
+                            {IDC_INPUT_INT_SAVE, OwnText(language, dialog, IDC_INPUT_INT_SAVE, L"Сохранить"),
+                             kPushButton, 0, std::nullopt},
+                            {IDCANCEL, OwnText(language, dialog, IDCANCEL, L"Отмена"), kPushButton, 0, std::nullopt},
                         });
     Close(dialog);
 }
 
 // Each field of the floating-point view is read with its label as its name and what it shows as
 // its value; the static fields are read-only, as the system's own static objects say.
-TEST(Accessibility, FloatViewControls) {
+TEST_P(InEachLanguage, FloatViewControls) {
+    const LANGID language = GetParam();
+    const auto name = [language](UINT id, const wchar_t* russian) { return TableName(language, id, russian); };
     Program program;
-    program.WriteSettings("[Main]\r\nHelp=1\r\nB0=32\r\n");
+    program.WriteSettings(SettingsIn(language, "Help=1\r\nB0=32\r\n"));
     ASSERT_TRUE(program.Start());
     ASSERT_TRUE(mainwindow::TypeInto(program, IDC_HEX0, L"3F800000"));
     guitest::PressKey(VK_TAB);
     ASSERT_TRUE(program.WaitForText(IDC_DEC0, L"1065353216"));
     OpenFloatView(program);
-    HWND dialog = program.WaitForDialog(L"binary32 (float)");
+    HWND dialog = WaitForDialogIn(language, program, L"binary32 (float)");
     ASSERT_TRUE(dialog);
-    ExpectHeard(dialog, {
-                            {IDC_FLOAT_SIGN, L"Знак", kStaticText, kReadOnly, L"0 (+)"},
-                            {IDC_FLOAT_EXPONENT, L"Порядок", kStaticText, kReadOnly, L"127 \u2192 2^0"},
-                            {IDC_FLOAT_FRACTION, L"Дробная часть", kStaticText, kReadOnly, L"0x000000"},
-                            {IDC_FLOAT_KIND, L"Вид", kStaticText, kReadOnly, L"нормальное число"},
-                            {IDC_FLOAT_SHORTEST, L"Кратчайшая запись", kEditableText, kReadOnly, L"1"},
-                            {IDC_FLOAT_EXACT, L"Точное значение", kEditableText, kReadOnly, L"1"},
-                            {IDC_FLOAT_NEW_TEXT, L"Новое значение", kEditableText, kFocused, L"1"},
-                            {IDOK, L"OK", kPushButton, 0, std::nullopt},
-                            {IDCANCEL, L"Отмена", kPushButton, 0, std::nullopt},
-                        });
+    ExpectHeard(
+        dialog,
+        {
+            {IDC_FLOAT_SIGN, name(IDS_NAME_FLOAT_SIGN, L"Знак"), kStaticText, kReadOnly, L"0 (+)"},
+            {IDC_FLOAT_EXPONENT, name(IDS_NAME_FLOAT_EXPONENT, L"Порядок"), kStaticText, kReadOnly, L"127 \u2192 2^0"},
+            {IDC_FLOAT_FRACTION, name(IDS_NAME_FLOAT_FRACTION, L"Дробная часть"), kStaticText, kReadOnly, L"0x000000"},
+            {IDC_FLOAT_KIND, name(IDS_NAME_FLOAT_KIND, L"Вид"), kStaticText, kReadOnly,
+             OwnText(language, dialog, IDC_FLOAT_KIND, L"нормальное число")},
+            {IDC_FLOAT_SHORTEST, name(IDS_NAME_FLOAT_SHORTEST, L"Кратчайшая запись"), kEditableText, kReadOnly, L"1"},
+            {IDC_FLOAT_EXACT, name(IDS_NAME_FLOAT_EXACT, L"Точное значение"), kEditableText, kReadOnly, L"1"},
+            {IDC_FLOAT_NEW_TEXT, name(IDS_NAME_FLOAT_NEW_TEXT, L"Новое значение"), kEditableText, kFocused, L"1"},
+            {IDOK, OwnText(language, dialog, IDOK, L"OK"), kPushButton, 0, std::nullopt},
+            {IDCANCEL, OwnText(language, dialog, IDCANCEL, L"Отмена"), kPushButton, 0, std::nullopt},
+        });
     Close(dialog);
 }
 
@@ -429,25 +555,31 @@ int BitCheck(int bit) {
 
 // At width 12 the bits 12 to 15 of the second byte are greyed and the bytes above hidden; the checks
 // show the row's value and follow a click.
-TEST(Accessibility, BitEditorControls) {
+TEST_P(InEachLanguage, BitEditorControls) {
+    const LANGID language = GetParam();
     Program program;
-    program.WriteSettings("[Main]\r\nHelp=1\r\nB1=12\r\n");
+    program.WriteSettings(SettingsIn(language, "Help=1\r\nB1=12\r\n"));
     ASSERT_TRUE(program.Start());
     ASSERT_TRUE(mainwindow::TypeInto(program, IDC_HEX1, L"805"));
     ClickControl(program, kBinButtonIds[1]);
-    HWND dialog = program.WaitForDialog(L"Размер, бит: 12");
+    HWND dialog = WaitForDialogIn(language, program, L"Размер, бит: 12");
     ASSERT_TRUE(dialog);
     std::vector<Expected> table;
+    // The strings of the bits' names run in order, bit 0 first.
     for (int bit = 0; bit < 64; ++bit) {
         const bool set = bit == 0 || bit == 2 || bit == 11;
-        table.push_back({BitCheck(bit), L"Бит " + std::to_wstring(bit), kCheckBox,
+        table.push_back({BitCheck(bit),
+                         TableName(language, IDS_NAME_BIT_0 + static_cast<UINT>(bit), L"Бит " + std::to_wstring(bit)),
+                         kCheckBox,
                          (set ? kChecked : 0) | (bit >= 16   ? kInvisible
                                                  : bit >= 12 ? kUnavailable
                                                              : 0),
                          std::nullopt});
     }
-    table.push_back({IDC_EDIT_BIN_SAVE, L"Сохранить", kPushButton, 0, std::nullopt});
-    table.push_back({IDCANCEL, L"Отмена", kPushButton, kFocused, std::nullopt});  // first in tab order
+    table.push_back(
+        {IDC_EDIT_BIN_SAVE, OwnText(language, dialog, IDC_EDIT_BIN_SAVE, L"Сохранить"), kPushButton, 0, std::nullopt});
+    table.push_back({IDCANCEL, OwnText(language, dialog, IDCANCEL, L"Отмена"), kPushButton, kFocused,
+                     std::nullopt});  // first in tab order
     ExpectHeard(dialog, table);
 
     ASSERT_TRUE(guitest::Click(::GetDlgItem(dialog, BitCheck(1))));
@@ -459,40 +591,45 @@ TEST(Accessibility, BitEditorControls) {
 }
 
 // The bit editor at a width with whole bytes offers "+" and "-" for all bits at once.
-TEST(Accessibility, BitEditorSetAndClearAll) {
+TEST_P(InEachLanguage, BitEditorSetAndClearAll) {
+    const LANGID language = GetParam();
     Program program;
-    program.WriteSettings("[Main]\r\nHelp=1\r\nB0=16\r\n");
+    program.WriteSettings(SettingsIn(language, "Help=1\r\nB0=16\r\n"));
     ASSERT_TRUE(program.Start());
     ClickControl(program, kBinButtonIds[0]);
-    HWND dialog = program.WaitForDialog(L"Размер, бит: 16");
+    HWND dialog = WaitForDialogIn(language, program, L"Размер, бит: 16");
     ASSERT_TRUE(dialog);
     ExpectHeard(dialog, {
-                            {IDC_EDIT_BIN_SET_ALL, L"Установить все биты", kPushButton, 0, std::nullopt},
-                            {IDC_EDIT_BIN_CLEAR_ALL, L"Сбросить все биты", kPushButton, 0, std::nullopt},
+                            {IDC_EDIT_BIN_SET_ALL, TableName(language, IDS_NAME_SET_ALL_BITS, L"Установить все биты"),
+                             kPushButton, 0, std::nullopt},
+                            {IDC_EDIT_BIN_CLEAR_ALL, TableName(language, IDS_NAME_CLEAR_ALL_BITS, L"Сбросить все биты"),
+                             kPushButton, 0, std::nullopt},
                         });
     Close(dialog);
 }
 
-TEST(Accessibility, KeypadControls) {
+TEST_P(InEachLanguage, KeypadControls) {
+    const LANGID language = GetParam();
     Program program;
-    program.WriteSettings("[Main]\r\nHelp=1\r\nVirtKey=1\r\n");
+    program.WriteSettings(SettingsIn(language, "Help=1\r\nVirtKey=1\r\n"));
     ASSERT_TRUE(program.Start());
     ClickControl(program, kHexEditIds[0]);
-    HWND dialog = program.WaitForDialog(L"Dialog");
+    HWND dialog = WaitForDialogIn(language, program, L"Dialog");
     ASSERT_TRUE(dialog);
-    std::vector<Expected> table = {{IDC_KEYPAD_TEXT, L"Число", kEditableText, kFocused, L""}};
+    std::vector<Expected> table = {
+        {IDC_KEYPAD_TEXT, TableName(language, IDS_NAME_KEYPAD_TEXT, L"Число"), kEditableText, kFocused, L""}};
     const wchar_t keys[] = L"1234567890ABCDEF";
     for (int key = 0; key < 16; ++key) {
         table.push_back({IDC_KEYPAD_KEY_1 + key, std::wstring(1, keys[key]), kPushButton, 0, std::nullopt});
     }
-    table.push_back({IDC_KEYPAD_OK, L"ОК", kPushButton, 0, std::nullopt});
-    table.push_back({IDCANCEL, L"Отмена", kPushButton, 0, std::nullopt});
+    table.push_back({IDC_KEYPAD_OK, OwnText(language, dialog, IDC_KEYPAD_OK, L"ОК"), kPushButton, 0, std::nullopt});
+    table.push_back({IDCANCEL, OwnText(language, dialog, IDCANCEL, L"Отмена"), kPushButton, 0, std::nullopt});
     ExpectHeard(dialog, table);
 
     // The keys that a decimal box cannot take are greyed.
     Close(dialog);
     ClickControl(program, kDecEditIds[0]);
-    dialog = program.WaitForDialog(L"Dialog");
+    dialog = WaitForDialogIn(language, program, L"Dialog");
     ASSERT_TRUE(dialog);
     ExpectHeard(dialog, {
                             {IDC_KEYPAD_KEY_0, L"0", kPushButton, 0, std::nullopt},
@@ -504,7 +641,8 @@ TEST(Accessibility, KeypadControls) {
 
 // A dialog whose caption is empty or says nothing is read with a name that says what it is, for
 // its window and for its client area; the caption stays as the user sees it.
-TEST(Accessibility, DialogsAreNamedAfterWhatTheyAre) {
+TEST_P(InEachLanguage, DialogsAreNamedAfterWhatTheyAre) {
+    const LANGID language = GetParam();
     const struct {
         const char* what;
         std::string settings;
@@ -512,34 +650,40 @@ TEST(Accessibility, DialogsAreNamedAfterWhatTheyAre) {
         std::wstring caption;
         std::wstring name;
     } dialogs[] = {
-        {"width dialog", "", [](Program& p) { ClickControl(p, kWidthButtonIds[0]); }, L"", L"Ширина строки"},
+        {"width dialog", "", [](Program& p) { ClickControl(p, kWidthButtonIds[0]); }, L"",
+         TableName(language, IDS_NAME_INPUT_INT_WINDOW, L"Ширина строки")},
         {"keypad", "VirtKey=1\r\n", [](Program& p) { ClickControl(p, kHexEditIds[0]); }, L"Dialog",
-         L"Виртуальная клавиатура"},
-        {"code table", "", [](Program& p) { SysCommand(p, IDM_KEYCODE); }, L"", L"Таблица кодов символов"},
+         TableName(language, IDS_NAME_VIRTKEY_WINDOW, L"Виртуальная клавиатура")},
+        {"code table", "", [](Program& p) { SysCommand(p, IDM_KEYCODE); }, L"",
+         TableName(language, IDS_NAME_KEYCODE_WINDOW, L"Таблица кодов символов")},
     };
     for (const auto& d : dialogs) {
         SCOPED_TRACE(d.what);
         Program program;
-        HWND dialog = OpenWindow(program, d.settings, d.open, d.caption);
+        HWND dialog = OpenWindow(program, d.settings, d.open, d.caption, language);
         ASSERT_TRUE(dialog);
         const Heard window = screenreader::Read(dialog, OBJID_WINDOW);
         const Heard client = screenreader::Read(dialog, OBJID_CLIENT);
         EXPECT_EQ(Narrow(d.name), Narrow(window.name)) << "window: " << Describe(window);
         EXPECT_EQ(Narrow(d.name), Narrow(client.name)) << "client area: " << Describe(client);
-        EXPECT_EQ(Narrow(d.caption), Narrow(guitest::TextW(dialog)));
+        // The caption is the dialogs' own table's: in Russian as it has always been.
+        if (language == guitest::kRussian) EXPECT_EQ(Narrow(d.caption), Narrow(guitest::TextW(dialog)));
         Close(dialog);
     }
 }
 
-TEST(Accessibility, CodeTableControls) {
+TEST_P(InEachLanguage, CodeTableControls) {
+    const LANGID language = GetParam();
     Program program;
+    program.WriteSettings(SettingsIn(language, "Help=1\r\n"));
     ASSERT_TRUE(program.Start());
     SysCommand(program, IDM_KEYCODE);
-    HWND dialog = program.WaitForDialog(L"");
+    HWND dialog = WaitForDialogIn(language, program, L"");
     ASSERT_TRUE(dialog);
     ExpectHeard(dialog, {
-                            {IDC_KEYCODE_LIST, L"Коды символов", kList, kFocused, std::nullopt},
-                            {IDCANCEL, L"ОК", kPushButton, 0, std::nullopt},
+                            {IDC_KEYCODE_LIST, TableName(language, IDS_NAME_KEYCODE_LIST, L"Коды символов"), kList,
+                             kFocused, std::nullopt},
+                            {IDCANCEL, OwnText(language, dialog, IDCANCEL, L"ОК"), kPushButton, 0, std::nullopt},
                         });
     Close(dialog);
 }
@@ -642,18 +786,21 @@ BOOL CALLBACK FindIcon(HWND child, LPARAM found) {
     return TRUE;
 }
 
-TEST(Accessibility, AboutIconIsAGraphicNamedAfterTheProgram) {
+TEST_P(InEachLanguage, AboutIconIsAGraphicNamedAfterTheProgram) {
+    const LANGID language = GetParam();
     Program program;
+    program.WriteSettings(SettingsIn(language, "Help=1\r\n"));
     ASSERT_TRUE(program.Start());
     SysCommand(program, IDM_ABOUTBOX);
-    HWND dialog = program.WaitForDialog(kAboutCaption);
+    HWND dialog = WaitForDialogIn(language, program, kAboutCaption);
     ASSERT_TRUE(dialog);
     HWND icon = nullptr;
     ::EnumChildWindows(dialog, FindIcon, reinterpret_cast<LPARAM>(&icon));
     ASSERT_TRUE(icon);
     const Heard heard = screenreader::Read(icon);
     ASSERT_TRUE(heard.answered);
-    EXPECT_EQ("Trelvik", Narrow(heard.name));
+    EXPECT_EQ(Narrow(TableName(language, IDS_NAME_ABOUT_ICON, L"Trelvik")), Narrow(heard.name));
+    EXPECT_EQ("Trelvik", Narrow(heard.name)) << "the program's name in every language";
     EXPECT_EQ(RoleName(ROLE_SYSTEM_GRAPHIC), RoleName(heard.role));
     Close(dialog);
 }
@@ -683,9 +830,10 @@ TEST(Accessibility, AboutLinksTakeTheFocusInTheTabOrder) {
 
 // The list's lines as far as the system's list object gives them: the first column's texts, with
 // the mark of the current state, in order.
-TEST(Accessibility, HistoryControlsAndLines) {
+TEST_P(InEachLanguage, HistoryControlsAndLines) {
+    const LANGID language = GetParam();
     Program program;
-    program.WriteSettings(kMainSettings);
+    program.WriteSettings(SettingsIn(language, kMainKeys));
     ASSERT_TRUE(program.Start());
     ASSERT_TRUE(mainwindow::TypeInto(program, kHexEditIds[0], L"AB"));
     guitest::PressKey(VK_TAB);
@@ -694,12 +842,14 @@ TEST(Accessibility, HistoryControlsAndLines) {
     guitest::PressKey(VK_TAB);
     ASSERT_TRUE(mainwindow::WaitForDec(program, 1, L"12"));
     SysCommand(program, IDM_HISTORY);
-    HWND dialog = program.WaitForDialog(L"История");
+    HWND dialog = WaitForDialogIn(language, program, L"История");
     ASSERT_TRUE(dialog);
     ExpectHeard(dialog, {
-                            {IDC_HISTORY_LIST, L"Шаги", kList, kFocused, std::nullopt},
-                            {IDC_HISTORY_COPY, L"Копировать", kPushButton, 0, std::nullopt},
-                            {IDCANCEL, L"Закрыть", kPushButton, 0, std::nullopt},
+                            {IDC_HISTORY_LIST, TableName(language, IDS_NAME_HISTORY_LIST, L"Шаги"), kList, kFocused,
+                             std::nullopt},
+                            {IDC_HISTORY_COPY, OwnText(language, dialog, IDC_HISTORY_COPY, L"Копировать"), kPushButton,
+                             0, std::nullopt},
+                            {IDCANCEL, OwnText(language, dialog, IDCANCEL, L"Закрыть"), kPushButton, 0, std::nullopt},
                         });
     // Windows' list object gives one child a line, named by its first column (asked for through
     // the list, so a virtual list's texts too); Wine's gives only the header (one child without a
@@ -715,23 +865,31 @@ TEST(Accessibility, HistoryControlsAndLines) {
     Close(dialog);
 }
 
-TEST(Accessibility, AboutControls) {
+TEST_P(InEachLanguage, AboutControls) {
+    const LANGID language = GetParam();
     Program program;
+    program.WriteSettings(SettingsIn(language, "Help=1\r\n"));
     ASSERT_TRUE(program.Start());
     SysCommand(program, IDM_ABOUTBOX);
-    HWND dialog = program.WaitForDialog(kAboutCaption);
+    HWND dialog = WaitForDialogIn(language, program, kAboutCaption);
     ASSERT_TRUE(dialog);
     ExpectHeard(dialog,
                 {
-                    {IDOK, L"OK", kPushButton, kFocused, std::nullopt},
+                    {IDOK, OwnText(language, dialog, IDOK, L"OK"), kPushButton, kFocused, std::nullopt},
                     {IDC_ABOUT_SITE, L"" TRELVIK_SITE_TEXT, kLink, kLinked, L"" TRELVIK_SITE_URL},
                     {IDC_ABOUT_MAIL, L"" TRELVIK_MAIL, kLink, kLinked, L"mailto:" TRELVIK_MAIL L"?Subject=Trelvik"},
                 });
     const Heard help = HeardOf(dialog, IDC_ABOUT_HELP);
-    EXPECT_EQ(Narrow(L"Справка"), Narrow(help.name));
+    EXPECT_EQ(Narrow(TableName(language, IDS_NAME_ABOUT_HELP, L"Справка")), Narrow(help.name));
     EXPECT_EQ(RoleName(kEditableText), RoleName(help.role));
     EXPECT_EQ(StateNames(kReadOnly), StateNames(help.state & kStatesOfTheTables));
-    EXPECT_EQ(0u, help.value.find(L"Программа для работы с битами размерностью до 64 бит.\r\n")) << Describe(help);
+    if (language == guitest::kRussian) {
+        EXPECT_EQ(0u, help.value.find(L"Программа для работы с битами размерностью до 64 бит.\r\n")) << Describe(help);
+    } else {
+        // The help text is the dialogs' own table's: its value is what the box shows.
+        EXPECT_FALSE(help.value.empty());
+        EXPECT_EQ(Narrow(guitest::SentText(::GetDlgItem(dialog, IDC_ABOUT_HELP))), Narrow(help.value));
+    }
     Close(dialog);
 }
 
@@ -848,6 +1006,46 @@ TEST_P(EveryWindow, TheSystemObjectsChildrenAndServicesStay) {
     }
     if (o.open) Close(window);
 }
+
+// In English too, each control that can take the focus has a name of its own and its place.
+TEST_P(EveryWindow, EachFocusableControlNamedApartAndInPlaceInEnglish) {
+    const Opening& o = GetParam();
+    SCOPED_TRACE(testing::Message() << "at " << ScreenDpi() << " DPI");
+    Program program;
+    HWND window = OpenWindow(program, o.settings, o.open, o.caption, guitest::kEnglish);
+    ASSERT_TRUE(window);
+    ExpectNamedApartAndInPlace(window);
+    if (o.open) Close(window);
+}
+
+// In English no name a screen reader hears is Cyrillic: neither the window's own (its frame and
+// client area) nor any of its controls', hidden ones included. (The code table's rows are named
+// after its characters, Windows-1251 by design: they are the list's children, not read here.)
+TEST_P(EveryWindow, NoNameIsCyrillicInEnglish) {
+    const Opening& o = GetParam();
+    Program program;
+    HWND window = OpenWindow(program, o.settings, o.open, o.caption, guitest::kEnglish);
+    ASSERT_TRUE(window);
+    std::string cyrillic;
+    const auto hear = [&](HWND hwnd, LONG objectId, const std::string& what) {
+        const Heard heard = screenreader::Read(hwnd, objectId);
+        EXPECT_TRUE(heard.answered) << what << ": no object";
+        if (guitest::HasCyrillic(heard.name)) cyrillic += "\n  " + what + ": \"" + Narrow(heard.name) + "\"";
+    };
+    hear(window, OBJID_WINDOW, "the window");
+    hear(window, OBJID_CLIENT, "its client area");
+    int controls = 0;
+    for (HWND child = ::GetWindow(window, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
+        hear(child, OBJID_CLIENT, "control " + std::to_string(::GetDlgCtrlID(child)));
+        ++controls;
+    }
+    EXPECT_GT(controls, 0);
+    EXPECT_TRUE(cyrillic.empty()) << "Cyrillic names:" << cyrillic;
+    if (o.open) Close(window);
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, InEachLanguage, testing::Values(guitest::kRussian, guitest::kEnglish),
+                         LanguageName);
 
 INSTANTIATE_TEST_SUITE_P(Windows, EveryWindow, testing::ValuesIn(kOpenings),
                          [](const testing::TestParamInfo<Opening>& info) { return std::string(info.param.name); });

@@ -3,6 +3,7 @@
 // nothing of its own. Wine cannot take annotations, so here a recording stand-in takes the place of
 // the system's IAccPropServices: what each real dialog gave is checked against the names table.
 // A stand-in that answers "not implemented", as Wine does, gets the program's own objects.
+#include <cstddef>
 #include <gtest/gtest.h>
 #include <mutex>
 #include <ole2.h>
@@ -15,8 +16,11 @@
 #include "framework/AccessibleControl.h"
 #include "framework/CWinApp.h"
 #include "framework/Cp1251.h"
+#include "framework/MessageMap.h"
+#include "framework/ResourceLanguage.h"
 #include "gui/accessibility/ScreenReader.h"
 #include "gui/support/GuiTest.h"
+#include "gui/support/Program.h"
 #include "res/ControlNames.h"
 #include "res/resource.h"
 
@@ -211,6 +215,24 @@ const Given* Find(const std::vector<Given>& given, HWND hwnd, LONG objectId, con
     return nullptr;
 }
 
+// The property as given last: a property given again takes the place of the one before.
+const Given* FindLast(const std::vector<Given>& given, HWND hwnd, LONG objectId, const GUID& property) {
+    for (auto g = given.rbegin(); g != given.rend(); ++g) {
+        if (g->hwnd == hwnd && g->objectId == static_cast<DWORD>(objectId) && IsEqualGUID(g->property, property)) {
+            return &*g;
+        }
+    }
+    return nullptr;
+}
+
+using guitest::kEnglish;
+using guitest::kRussian;
+
+// A row's name in `language`, as this file's string tables (the program's resources) hold it.
+std::wstring NameOf(const AccessibleName& row, LANGID language) {
+    return LoadStringIn(::GetModuleHandleW(nullptr), row.nameId, language);
+}
+
 // What the server given for a property answers now.
 VARIANT AskServer(const Given& given) {
     VARIANT value;
@@ -238,7 +260,8 @@ void ExpectTheTablesRows(RecordingServices& services, HWND dialog, UINT template
     for (size_t i = 0; i < kControlNameCount; ++i) {
         const AccessibleName& row = kControlNames[i];
         if (row.dialogId != templateId) continue;
-        const std::wstring name = ToUtf16(row.name);
+        const std::wstring name = NameOf(row, kRussian);
+        ASSERT_FALSE(name.empty()) << "no string " << row.nameId;
         SCOPED_TRACE(testing::Message() << "row \"" << Narrow(name) << "\"");
         if (row.controlId == AccessibleName::kWindowItself) {
             for (LONG objectId : {OBJID_WINDOW, OBJID_CLIENT}) {
@@ -326,6 +349,87 @@ TEST_P(EachWindow, GivesTheTablesNamesToTheSystemsObjects) {
     ExpectTakenBack(services, given);
 }
 
+// A dialog whose language changes while it is open, as the main window's does with "English": a
+// message tells its window thread to choose the language and name the windows anew.
+constexpr UINT kChooseLanguage = WM_APP + 1;
+
+class CRenamedDlg : public CDialog {
+public:
+    using CDialog::CDialog;
+
+protected:
+    LRESULT OnChooseLanguage(WPARAM language, LPARAM) {
+        SetResourceLanguage(static_cast<LANGID>(language));
+        RenameForScreenReaders();
+        return 0;
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CRenamedDlg, CDialog)
+ON_MESSAGE(kChooseLanguage, &CRenamedDlg::OnChooseLanguage)
+END_MESSAGE_MAP()
+
+// Since `since` (a count of what was given before), the table's names of the template and
+// nothing else were given again, each once, in `language`; where nothing changes, nothing is.
+void ExpectTheNamesGivenAgain(RecordingServices& services, HWND dialog, UINT templateId, LANGID language,
+                              size_t since) {
+    const std::vector<Given> all = services.Given_();
+    ASSERT_GE(all.size(), since);
+    const std::vector<Given> again(all.begin() + static_cast<std::ptrdiff_t>(since), all.end());
+    size_t names = 0;
+    for (size_t i = 0; i < kControlNameCount; ++i) {
+        const AccessibleName& row = kControlNames[i];
+        if (row.dialogId != templateId) continue;
+        const std::wstring name = NameOf(row, language);
+        SCOPED_TRACE(testing::Message() << "row \"" << Narrow(name) << "\"");
+        const bool itself = row.controlId == AccessibleName::kWindowItself;
+        HWND hwnd = itself ? dialog : ::GetDlgItem(dialog, row.controlId);
+        ASSERT_TRUE(hwnd);
+        for (LONG objectId : {OBJID_WINDOW, OBJID_CLIENT}) {
+            if (objectId == OBJID_WINDOW && !itself) continue;
+            const Given* g = FindLast(again, hwnd, objectId, PROPID_ACC_NAME);
+            ASSERT_TRUE(g) << "the name not given again";
+            EXPECT_EQ(Given::Text, g->form);
+            EXPECT_EQ(Narrow(name), Narrow(g->text));
+            EXPECT_EQ(Narrow(name), Narrow(FindLast(all, hwnd, objectId, PROPID_ACC_NAME)->text));
+            ++names;
+        }
+    }
+    EXPECT_EQ(names, again.size()) << "given again beyond the names, or a name twice";
+}
+
+// A new language while the window is open: the names the system's objects were given are given
+// again in it, and only they (the value servers and the links' properties stay as given); back in
+// Russian they are exactly the Russian ones again; everything is taken back when the window goes.
+TEST_P(EachWindow, GivesTheNamesAgainInANewLanguage) {
+    RecordingServices services(S_OK);
+    WithServices with(&services);
+    CRenamedDlg dialog(GetParam().templateId);
+    std::vector<Given> given;
+    RunDialog(dialog, [&](HWND hwnd) {
+        AskEveryWindow(hwnd);
+        const size_t first = services.Given_().size();
+        ::SendMessageW(hwnd, kChooseLanguage, kEnglish, 0);
+        ExpectTheNamesGivenAgain(services, hwnd, GetParam().templateId, kEnglish, first);
+        const size_t inEnglish = services.Given_().size();
+        EXPECT_GT(inEnglish, first) << "nothing given in English";
+        // The same language again changes no name: nothing is given.
+        ::SendMessageW(hwnd, kChooseLanguage, kEnglish, 0);
+        EXPECT_EQ(inEnglish, services.Given_().size());
+        ::SendMessageW(hwnd, kChooseLanguage, kRussian, 0);
+        ExpectTheNamesGivenAgain(services, hwnd, GetParam().templateId, kRussian, inEnglish);
+        // Asked again, nothing more is given.
+        const size_t inRussian = services.Given_().size();
+        AskEveryWindow(hwnd);
+        EXPECT_EQ(inRussian, services.Given_().size());
+        given = services.Given_();
+    });
+    SetResourceLanguage(kRussian);
+    EXPECT_FALSE(given.empty());
+    ExpectTakenBack(services, given);
+}
+
 INSTANTIATE_TEST_SUITE_P(Windows, EachWindow, testing::ValuesIn(kWindows),
                          [](const testing::TestParamInfo<Window>& info) { return std::string(info.param.name); });
 
@@ -408,7 +512,7 @@ TEST(Annotation, NotImplementedChoosesTheProgramsOwnObjects) {
                 }
             }
             ASSERT_TRUE(row);
-            EXPECT_EQ(Narrow(ToUtf16(row->name)), Narrow(name ? name : L""));
+            EXPECT_EQ(Narrow(NameOf(*row, kRussian)), Narrow(name ? name : L""));
             ::SysFreeString(name);
             object->Release();
         }
