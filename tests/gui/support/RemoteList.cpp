@@ -7,7 +7,9 @@ namespace guitest {
 namespace {
 
 constexpr int kTextChars = 256;
-constexpr SIZE_T kBlockBytes = sizeof(LVITEMW) + kTextChars * sizeof(wchar_t);
+// An item or a column, then its text.
+constexpr SIZE_T kHeadBytes = sizeof(LVITEMW) > sizeof(LVCOLUMNW) ? sizeof(LVITEMW) : sizeof(LVCOLUMNW);
+constexpr SIZE_T kBlockBytes = kHeadBytes + kTextChars * sizeof(wchar_t);
 
 }  // namespace
 
@@ -29,7 +31,7 @@ int RemoteList::Count() const {
 
 std::wstring RemoteList::Text(int item, int subItem) const {
     if (!m_block) return {};
-    auto* remoteText = reinterpret_cast<wchar_t*>(static_cast<char*>(m_block) + sizeof(LVITEMW));
+    auto* remoteText = reinterpret_cast<wchar_t*>(static_cast<char*>(m_block) + kHeadBytes);
     LVITEMW lvi = {};
     lvi.iSubItem = subItem;
     lvi.pszText = remoteText;
@@ -39,6 +41,25 @@ std::wstring RemoteList::Text(int item, int subItem) const {
         !::WriteProcessMemory(m_process, remoteText, &none, sizeof none, nullptr))
         return {};
     ::SendMessageW(m_list, LVM_GETITEMTEXTW, static_cast<WPARAM>(item), reinterpret_cast<LPARAM>(m_block));
+    wchar_t text[kTextChars] = {};
+    if (!::ReadProcessMemory(m_process, remoteText, text, sizeof text, nullptr)) return {};
+    text[kTextChars - 1] = L'\0';
+    return text;
+}
+
+std::wstring RemoteList::Heading(int column) const {
+    if (!m_block) return {};
+    auto* remoteText = reinterpret_cast<wchar_t*>(static_cast<char*>(m_block) + kHeadBytes);
+    LVCOLUMNW lvc = {};
+    lvc.mask = LVCF_TEXT;
+    lvc.pszText = remoteText;
+    lvc.cchTextMax = kTextChars;
+    const wchar_t none = L'\0';
+    if (!::WriteProcessMemory(m_process, m_block, &lvc, sizeof lvc, nullptr) ||
+        !::WriteProcessMemory(m_process, remoteText, &none, sizeof none, nullptr))
+        return {};
+    if (!::SendMessageW(m_list, LVM_GETCOLUMNW, static_cast<WPARAM>(column), reinterpret_cast<LPARAM>(m_block)))
+        return {};
     wchar_t text[kTextChars] = {};
     if (!::ReadProcessMemory(m_process, remoteText, text, sizeof text, nullptr)) return {};
     text[kTextChars - 1] = L'\0';

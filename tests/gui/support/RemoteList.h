@@ -22,6 +22,8 @@ public:
     HWND Handle() const { return m_list; }
     int Count() const;
     std::wstring Text(int item, int subItem) const;
+    // The heading of a column of a report view, as its header shows it.
+    std::wstring Heading(int column) const;
     // Every column of the item, for failure messages and comparisons.
     std::vector<std::wstring> Line(int item, int columns) const;
     UINT State(int item, UINT mask) const;
