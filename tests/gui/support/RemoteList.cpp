@@ -29,41 +29,36 @@ int RemoteList::Count() const {
     return static_cast<int>(::SendMessageW(m_list, LVM_GETITEMCOUNT, 0, 0));
 }
 
-std::wstring RemoteList::Text(int item, int subItem) const {
-    if (!m_block) return {};
-    auto* remoteText = reinterpret_cast<wchar_t*>(static_cast<char*>(m_block) + kHeadBytes);
-    LVITEMW lvi = {};
-    lvi.iSubItem = subItem;
-    lvi.pszText = remoteText;
-    lvi.cchTextMax = kTextChars;
+wchar_t* RemoteList::RemoteText() const {
+    return reinterpret_cast<wchar_t*>(static_cast<char*>(m_block) + kHeadBytes);
+}
+
+std::wstring RemoteList::AskForText(const void* request, size_t bytes, UINT message, WPARAM wParam) const {
     const wchar_t none = L'\0';
-    if (!::WriteProcessMemory(m_process, m_block, &lvi, sizeof lvi, nullptr) ||
-        !::WriteProcessMemory(m_process, remoteText, &none, sizeof none, nullptr))
+    if (!m_block || !::WriteProcessMemory(m_process, m_block, request, bytes, nullptr) ||
+        !::WriteProcessMemory(m_process, RemoteText(), &none, sizeof none, nullptr))
         return {};
-    ::SendMessageW(m_list, LVM_GETITEMTEXTW, static_cast<WPARAM>(item), reinterpret_cast<LPARAM>(m_block));
+    ::SendMessageW(m_list, message, wParam, reinterpret_cast<LPARAM>(m_block));
     wchar_t text[kTextChars] = {};
-    if (!::ReadProcessMemory(m_process, remoteText, text, sizeof text, nullptr)) return {};
+    if (!::ReadProcessMemory(m_process, RemoteText(), text, sizeof text, nullptr)) return {};
     text[kTextChars - 1] = L'\0';
     return text;
 }
 
+std::wstring RemoteList::Text(int item, int subItem) const {
+    LVITEMW lvi = {};
+    lvi.iSubItem = subItem;
+    lvi.pszText = RemoteText();
+    lvi.cchTextMax = kTextChars;
+    return AskForText(&lvi, sizeof lvi, LVM_GETITEMTEXTW, static_cast<WPARAM>(item));
+}
+
 std::wstring RemoteList::Heading(int column) const {
-    if (!m_block) return {};
-    auto* remoteText = reinterpret_cast<wchar_t*>(static_cast<char*>(m_block) + kHeadBytes);
     LVCOLUMNW lvc = {};
     lvc.mask = LVCF_TEXT;
-    lvc.pszText = remoteText;
+    lvc.pszText = RemoteText();
     lvc.cchTextMax = kTextChars;
-    const wchar_t none = L'\0';
-    if (!::WriteProcessMemory(m_process, m_block, &lvc, sizeof lvc, nullptr) ||
-        !::WriteProcessMemory(m_process, remoteText, &none, sizeof none, nullptr))
-        return {};
-    if (!::SendMessageW(m_list, LVM_GETCOLUMNW, static_cast<WPARAM>(column), reinterpret_cast<LPARAM>(m_block)))
-        return {};
-    wchar_t text[kTextChars] = {};
-    if (!::ReadProcessMemory(m_process, remoteText, text, sizeof text, nullptr)) return {};
-    text[kTextChars - 1] = L'\0';
-    return text;
+    return AskForText(&lvc, sizeof lvc, LVM_GETCOLUMNW, static_cast<WPARAM>(column));
 }
 
 std::vector<std::wstring> RemoteList::Line(int item, int columns) const {

@@ -33,6 +33,12 @@ public:
     int CountPerPage() const;
 
 private:
+    // The text part of the block, where the list writes the text asked for.
+    wchar_t* RemoteText() const;
+    // Copies `request` (an item or a column whose text pointer is RemoteText()) to the block, sends
+    // `message` with it and reads back the text the list wrote.
+    std::wstring AskForText(const void* request, size_t bytes, UINT message, WPARAM wParam) const;
+
     HWND m_list;
     HANDLE m_process = nullptr;
     void* m_block = nullptr;
