@@ -100,11 +100,13 @@ TEST(Scaling, MainWindowTextsWholeAfterSwitchingTheLanguage) {
     for (const LanguageRun* language : {&english, &russian}) {
         SCOPED_TRACE(testing::Message() << "switched to " << language->name);
         SysCommand(program, IDM_ENGLISH);
-        program.WaitForSetting("Main", "Language", language == &english ? "en" : "ru");
+        ASSERT_TRUE(program.WaitForSetting("Main", "Language", language == &english ? "en" : "ru"));
         const std::vector<std::wstring>& expected = language == &english ? englishTexts : russianTexts;
         std::vector<std::wstring> shown;
         EXPECT_TRUE(guitest::WaitUntil([&] { return (shown = ControlTexts(program.Window())) == expected; }))
             << "the main window's texts are not those of a start in " << language->name;
+        // The switch's handler over, with whatever it lays out after the texts.
+        ASSERT_TRUE(program.WaitForHandlerDone());
         ExpectWhole(program.Window(), IDD_TRELVIK_DIALOG, kBinValues);
         scaling::SaveScreenshot(program.Window(), scaling::ShotName(*language, "main-switched"));
     }
