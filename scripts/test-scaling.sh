@@ -4,7 +4,8 @@
 # copy of the project's Wine prefix with LogPixels set before its first start, its own Xvfb
 # display and Wine server. Expects a built build/win32 (the test command builds it first).
 #   scripts/test-scaling.sh [--screenshots] [DPI ...]     default: 144 192
-# --screenshots also saves each dialog as the screen shows it to build/screenshots/scaling/*.png.
+# --screenshots also saves each dialog as the screen shows it to build/screenshots/scaling/*.png:
+# <name>-<dpi>.png in Russian, <name>-en-<dpi>.png in English (each window is tested in both).
 # The screen is 1600x1200 here: a laptop panel that is run at 150 % or 200 % has at least that
 # many pixels, the bit editor at 64 bits is then one row at 144 DPI and too wide at 192 DPI (two
 # rows), and the About window, about 1,000 pixels high at 192 DPI, fits.

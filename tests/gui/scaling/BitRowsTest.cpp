@@ -1,15 +1,17 @@
 // The bit editor at widths that would make it wider than the work area: bits 63..32 in a row
 // above bits 31..0, each row's groups from the left edge (the narrowing rule per row), the buttons
-// below; one row, as the template has it, wherever one row fits.
+// below; one row, as the template has it, wherever one row fits. In Russian and in English.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <string>
 
+#include "LanguageRuns.h"
 #include "LayoutCheck.h"
 #include "app/MainWindowControls.h"
 #include "gui/support/Program.h"
+#include "res/resource.h"
 
 namespace {
 
@@ -41,14 +43,17 @@ int OneRowWidth(HWND dialog, int groups) {
     return ::MulDiv(units, baseX, 4) + (window.right - window.left) - client.right;
 }
 
-TEST(BitEditorRows, TwoRowsOnlyWhereOneWouldNotFit) {
+class BitEditorRows : public testing::TestWithParam<scaling::LanguageRun> {};
+
+TEST_P(BitEditorRows, TwoRowsOnlyWhereOneWouldNotFit) {
     for (const int width : {40, 56, 64}) {
         SCOPED_TRACE(testing::Message() << "width " << width << " at " << scaling::ScreenDpi() << " DPI");
         Program program;
-        ASSERT_TRUE(program.WriteSettings("[Main]\r\nHelp=1\r\nB0=" + std::to_string(width) + "\r\n"));
+        ASSERT_TRUE(
+            program.WriteSettings(scaling::SettingsIn(GetParam(), "Help=1\r\nB0=" + std::to_string(width) + "\r\n")));
         ASSERT_TRUE(program.Start());
         ASSERT_TRUE(guitest::Click(program.Control(kBinButtonIds[0])));
-        HWND dialog = program.WaitForDialog((L"Размер, бит: " + std::to_wstring(width)).c_str());
+        HWND dialog = scaling::WaitForDialogOf(program, IDD_EDIT_BIN);
         ASSERT_TRUE(dialog);
         const int groups = (width + 7) / 8;
         MONITORINFO monitor = {};
@@ -87,5 +92,7 @@ TEST(BitEditorRows, TwoRowsOnlyWhereOneWouldNotFit) {
         EXPECT_TRUE(guitest::WaitForWindowGone(dialog));
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, BitEditorRows, testing::ValuesIn(scaling::kLanguageRuns), scaling::LanguageRunName);
 
 }  // namespace

@@ -1,10 +1,11 @@
 // The command buttons' texts as the screen shows them at this scaling: each glyph drawn in the
 // button text's colour, not in a few pale pixels that make an enabled button look greyed (the "*"
-// of the dialog's font, smoothed, was a faint dot at 144 DPI).
+// of the dialog's font, smoothed, was a faint dot at 144 DPI). In Russian and in English.
 #include <gtest/gtest.h>
 #include <string>
 
 #include "app/MainWindowControls.h"
+#include "gui/scaling/LanguageRuns.h"
 #include "gui/scaling/LayoutCheck.h"
 #include "gui/support/Program.h"
 #include "gui/support/ScreenPixels.h"
@@ -51,9 +52,12 @@ Ink InkOf(const guitest::ScreenPixels& pixels) {
     return ink;
 }
 
-TEST(ScaledCommandButtons, EachTextIsDrawnInTheTextColourAsLegibleAsItsNeighbours) {
+class ScaledCommandButtons : public testing::TestWithParam<scaling::LanguageRun> {};
+
+TEST_P(ScaledCommandButtons, EachTextIsDrawnInTheTextColourAsLegibleAsItsNeighbours) {
     SCOPED_TRACE(testing::Message() << "at " << scaling::ScreenDpi() << " DPI");
     Program program;
+    ASSERT_TRUE(program.WriteSettings(scaling::SettingsIn(GetParam())));
     ASSERT_TRUE(program.Start());
     for (const int id : kCommandButtonIds) {
         const std::wstring text = guitest::SentText(program.Control(id));
@@ -69,5 +73,8 @@ TEST(ScaledCommandButtons, EachTextIsDrawnInTheTextColourAsLegibleAsItsNeighbour
                              << " pixels of the text are drawn in (or near) the text colour";
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, ScaledCommandButtons, testing::ValuesIn(scaling::kLanguageRuns),
+                         scaling::LanguageRunName);
 
 }  // namespace

@@ -1,17 +1,19 @@
 // Every dialog of the real program at the display's scaling (the test command runs this program
-// in prefixes at 96, 144 and 192 DPI): each caption whole in its control, measured with the
-// dialog's font; no two controls overlapping that the template keeps apart; everything inside the
-// window, and the window inside the work area. The code table's headings and codes and the About
-// window's help lines whole.
+// in prefixes at 96, 144 and 192 DPI), in Russian and in English: each caption whole in its
+// control, measured with the dialog's font; no two controls overlapping that the template keeps
+// apart; everything inside the window, and the window inside the work area. The code table's and
+// the history's headings and values and the About window's help lines whole; the main window's
+// texts whole after the language is switched while it is open.
 #include <cstdlib>
-#include <functional>
 #include <gtest/gtest.h>
 #include <string>
+#include <tuple>
+#include <vector>
 
+#include "LanguageRuns.h"
 #include "LayoutCheck.h"
 #include "app/MainWindowControls.h"
 #include "framework/Cp1251.h"
-#include "gui/support/Language.h"
 #include "gui/support/Program.h"
 #include "gui/support/ProgramWindows.h"
 #include "gui/support/RemoteList.h"
@@ -22,10 +24,8 @@ namespace {
 using guitest::ClickControl;
 using guitest::Program;
 using guitest::SysCommand;
-using guitest::WindowOpening;
 using scaling::DialogFont;
-
-constexpr wchar_t kAboutCaption[] = L"О проекте Trelvik";
+using scaling::LanguageRun;
 
 void ExpectWhole(HWND dialog, int templateId, const std::vector<int>& values = {}) {
     ASSERT_TRUE(dialog);
@@ -49,106 +49,129 @@ TEST(Scaling, TheDisplayHasTheScalingOfThisRun) {
     EXPECT_EQ(std::atoi(expected), scaling::ScreenDpi());
 }
 
-TEST(Scaling, MainWindow) {
+class ScalingMainWindow : public testing::TestWithParam<LanguageRun> {};
+
+const std::vector<int> kBinValues(std::begin(kBinButtonIds), std::end(kBinButtonIds));
+
+TEST_P(ScalingMainWindow, EveryTextWholeAndTheWindowOnTheScreen) {
     Program program;
-    program.WriteSettings("[Main]\r\nHelp=1\r\nB0=64\r\n");
+    program.WriteSettings(scaling::SettingsIn(GetParam(), "Help=1\r\nB0=64\r\n"));
     ASSERT_TRUE(program.Start());
-    std::vector<int> values(std::begin(kBinButtonIds), std::end(kBinButtonIds));
-    ExpectWhole(program.Window(), IDD_TRELVIK_DIALOG, values);
-    scaling::SaveScreenshot(program.Window(), "main");
+    ExpectWhole(program.Window(), IDD_TRELVIK_DIALOG, kBinValues);
+    scaling::SaveScreenshot(program.Window(), scaling::ShotName(GetParam(), "main"));
 }
 
-class ScalingDialog : public testing::TestWithParam<WindowOpening> {};
+INSTANTIATE_TEST_SUITE_P(Languages, ScalingMainWindow, testing::ValuesIn(scaling::kLanguageRuns),
+                         scaling::LanguageRunName);
+
+// Each control's text, in the window's order.
+std::vector<std::wstring> ControlTexts(HWND window) {
+    std::vector<std::wstring> texts;
+    for (HWND child = ::GetWindow(window, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
+        texts.push_back(guitest::SentText(child));
+    }
+    return texts;
+}
+
+// The texts of the main window of a program started in `language`, with row 0 at width 64.
+std::vector<std::wstring> MainWindowTextsStartedIn(const LanguageRun& language) {
+    Program program;
+    program.WriteSettings(scaling::SettingsIn(language, "Help=1\r\nB0=64\r\n"));
+    if (!program.Start()) return {};
+    return ControlTexts(program.Window());
+}
+
+// Switched while the window is open, from the system menu, the main window's controls show the
+// texts of a start in that language, each whole in its control; and back again.
+TEST(Scaling, MainWindowTextsWholeAfterSwitchingTheLanguage) {
+    SCOPED_TRACE(testing::Message() << "at " << scaling::ScreenDpi() << " DPI");
+    const LanguageRun& russian = scaling::kLanguageRuns[0];
+    const LanguageRun& english = scaling::kLanguageRuns[1];
+    const std::vector<std::wstring> englishTexts = MainWindowTextsStartedIn(english);
+    const std::vector<std::wstring> russianTexts = MainWindowTextsStartedIn(russian);
+    ASSERT_FALSE(englishTexts.empty());
+    ASSERT_FALSE(russianTexts.empty());
+
+    Program program;
+    program.WriteSettings(scaling::SettingsIn(russian, "Help=1\r\nB0=64\r\n"));
+    ASSERT_TRUE(program.Start());
+    for (const LanguageRun* language : {&english, &russian}) {
+        SCOPED_TRACE(testing::Message() << "switched to " << language->name);
+        SysCommand(program, IDM_ENGLISH);
+        ASSERT_TRUE(program.WaitForSetting("Main", "Language", language == &english ? "en" : "ru"));
+        const std::vector<std::wstring>& expected = language == &english ? englishTexts : russianTexts;
+        std::vector<std::wstring> shown;
+        EXPECT_TRUE(guitest::WaitUntil([&] { return (shown = ControlTexts(program.Window())) == expected; }))
+            << "the main window's texts are not those of a start in " << language->name;
+        // The switch's handler over, with whatever it lays out after the texts.
+        ASSERT_TRUE(program.WaitForHandlerDone());
+        ExpectWhole(program.Window(), IDD_TRELVIK_DIALOG, kBinValues);
+        scaling::SaveScreenshot(program.Window(), scaling::ShotName(*language, "main-switched"));
+    }
+}
+
+class ScalingDialog : public testing::TestWithParam<std::tuple<LanguageRun, guitest::WindowOpening>> {};
 
 TEST_P(ScalingDialog, EveryTextWholeAndTheWindowOnTheScreen) {
-    const WindowOpening& o = GetParam();
+    const LanguageRun& language = std::get<0>(GetParam());
+    const guitest::WindowOpening& o = std::get<1>(GetParam());
     Program program;
-    program.WriteSettings("[Main]\r\nHelp=1\r\n" + o.settings);
+    program.WriteSettings(scaling::SettingsIn(language, "Help=1\r\n" + o.settings));
     ASSERT_TRUE(program.Start());
     o.open(program);
-    HWND dialog = program.WaitForDialog(o.caption(guitest::kRussian).c_str());
+    HWND dialog = scaling::WaitForDialogOf(program, o.templateId);
     ASSERT_TRUE(dialog);
     // Laid out in its initialisation: by the time it shows, it is in its final place.
     ExpectWhole(dialog, o.templateId);
-    scaling::SaveScreenshot(dialog, o.name);
+    scaling::SaveScreenshot(dialog, scaling::ShotName(language, o.name));
     Close(dialog);
 }
 
-INSTANTIATE_TEST_SUITE_P(Dialogs, ScalingDialog, testing::ValuesIn(guitest::kProgramWindows),
-                         [](const testing::TestParamInfo<WindowOpening>& info) {
-                             return std::string(info.param.name);
+INSTANTIATE_TEST_SUITE_P(Dialogs, ScalingDialog,
+                         testing::Combine(testing::ValuesIn(scaling::kLanguageRuns), testing::ValuesIn(guitest::kProgramWindows)),
+                         [](const testing::TestParamInfo<std::tuple<LanguageRun, guitest::WindowOpening>>& info) {
+                             return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
                          });
 
-// The same windows started in English: their English texts are whole too. (The history window's
-// English texts are its own.)
-class ScalingDialogInEnglish : public testing::TestWithParam<WindowOpening> {};
+class ScalingLists : public testing::TestWithParam<LanguageRun> {};
 
-TEST_P(ScalingDialogInEnglish, EveryTextWholeAndTheWindowOnTheScreen) {
-    const WindowOpening& o = GetParam();
+// The columns are 40 pixels at 96 DPI and scale with the display: each heading and the codes of
+// rows 0, 100 and 255 fit their column with the list's own padding around the text.
+TEST_P(ScalingLists, CodeTableHeadingsAndCodesWhole) {
     Program program;
-    program.WriteSettings(std::string(guitest::kEnglishSettings) + "Help=1\r\n" + o.settings);
-    ASSERT_TRUE(program.Start());
-    o.open(program);
-    HWND dialog = program.WaitForDialog(o.caption(guitest::kEnglish).c_str());
-    ASSERT_TRUE(dialog);
-    ExpectWhole(dialog, o.templateId);
-    scaling::SaveScreenshot(dialog, std::string(o.name) + "-english");
-    Close(dialog);
-}
-
-std::vector<WindowOpening> WindowsWithEnglishTexts() {
-    std::vector<WindowOpening> windows;
-    for (const WindowOpening& o : guitest::kProgramWindows) {
-        if (o.templateId != IDD_HISTORY) windows.push_back(o);
-    }
-    return windows;
-}
-
-INSTANTIATE_TEST_SUITE_P(Dialogs, ScalingDialogInEnglish, testing::ValuesIn(WindowsWithEnglishTexts()),
-                         [](const testing::TestParamInfo<WindowOpening>& info) {
-                             return std::string(info.param.name);
-                         });
-
-// The columns are 40 pixels at 96 DPI and scale with the display: each heading (the codes' in
-// either language) and the codes of rows 0, 100 and 255 fit their column with the list's own
-// padding around the text.
-TEST(Scaling, CodeTableHeadingsAndCodesWhole) {
-    Program program;
+    program.WriteSettings(scaling::SettingsIn(GetParam()));
     ASSERT_TRUE(program.Start());
     SysCommand(program, IDM_KEYCODE);
-    HWND table = program.WaitForDialog(L"");
+    HWND table = scaling::WaitForDialogOf(program, IDD_KEYCODE);
     ASSERT_TRUE(table);
-    HWND list = ::GetDlgItem(table, IDC_KEYCODE_LIST);
-    ASSERT_TRUE(list);
+    guitest::RemoteList list(::GetDlgItem(table, IDC_KEYCODE_LIST));
+    ASSERT_TRUE(list.ok());
+    ASSERT_EQ(256, list.Count());
     const DialogFont font;
-    const wchar_t* const columns[3][4] = {
-        {L"Код", L"0", L"100", L"255"},
-        {L"Hex", L"0", L"64", L"ff"},
-        {L"Chr", L"", L"d", L"я"},
-    };
-    const std::wstring english = guitest::ProgramText(IDS_KEYCODE_CODE_HEADING, guitest::kEnglish);
-    EXPECT_LE(font.Extent(english).cx + scaling::Scaled(12), ::SendMessageW(list, LVM_GETCOLUMNWIDTH, 0, 0))
-        << "\"" << FromUtf16(english).GetString() << "\"";
     int total = 0;
     for (int column = 0; column < 3; ++column) {
-        const int width = static_cast<int>(::SendMessageW(list, LVM_GETCOLUMNWIDTH, column, 0));
+        const int width = static_cast<int>(::SendMessageW(list.Handle(), LVM_GETCOLUMNWIDTH, column, 0));
         EXPECT_EQ(scaling::Scaled(40), width) << "column " << column;
         total += width;
-        for (const wchar_t* text : columns[column]) {
+        const std::wstring heading = list.Heading(column);
+        EXPECT_FALSE(heading.empty()) << "column " << column << " has a heading";
+        for (const std::wstring& text :
+             {heading, list.Text(0, column), list.Text(100, column), list.Text(255, column)}) {
             EXPECT_LE(font.Extent(text).cx + scaling::Scaled(12), width) << "\"" << FromUtf16(text).GetString() << "\"";
         }
     }
+    EXPECT_EQ(L"255", list.Text(255, 0)) << "the codes are read from the list";
     RECT client;
-    ::GetClientRect(list, &client);
+    ::GetClientRect(list.Handle(), &client);
     EXPECT_LE(total, client.right) << "the three columns lie side by side in the list";
     Close(table);
 }
 
 // The columns scale with the window's font: each heading, and the values of a step at width 64
 // (the longest a row has), fit their column with the list's own padding around the text.
-TEST(Scaling, HistoryHeadingsAndWidestValuesWhole) {
+TEST_P(ScalingLists, HistoryHeadingsAndWidestValuesWhole) {
     Program program;
-    program.WriteSettings("[Main]\r\nHelp=1\r\nB0=64\r\n");
+    program.WriteSettings(scaling::SettingsIn(GetParam(), "Help=1\r\nB0=64\r\n"));
     ASSERT_TRUE(program.Start());
     ClickControl(program, kHexEditIds[0]);
     ASSERT_TRUE(program.WaitForFocus(kHexEditIds[0]));
@@ -158,49 +181,47 @@ TEST(Scaling, HistoryHeadingsAndWidestValuesWhole) {
     guitest::PressKey(VK_TAB);
     ASSERT_TRUE(program.WaitForText(kDecEditIds[0], L"18446744073709551615"));
     SysCommand(program, IDM_HISTORY);
-    HWND history = program.WaitForDialog(L"История");
+    HWND history = scaling::WaitForDialogOf(program, IDD_HISTORY);
     ASSERT_TRUE(history);
     guitest::RemoteList list(::GetDlgItem(history, IDC_HISTORY_LIST));
     ASSERT_TRUE(guitest::WaitUntil([&] { return list.Count() == 1; }));
     const DialogFont font;
-    const wchar_t* const headings[] = {L"№", L"Шаг", L"Строки", L"До", L"После"};
-    const std::wstring line[] = {L"» 1", L"Строка 1: HEX", L"1", L"0x0000000000000000 (0)", L"0xFFFFFFFFFFFFFFFF"};
-    ASSERT_EQ(line[3], list.Text(0, 3));
-    ASSERT_EQ(line[4], list.Text(0, 4));
+    ASSERT_EQ(L"0x0000000000000000 (0)", list.Text(0, 3));
+    ASSERT_EQ(L"0xFFFFFFFFFFFFFFFF", list.Text(0, 4));
     int total = 0;
     for (int column = 0; column < 5; ++column) {
         const int width = static_cast<int>(::SendMessageW(list.Handle(), LVM_GETCOLUMNWIDTH, column, 0));
         total += width;
-        for (const std::wstring& text : {std::wstring(headings[column]), line[column]}) {
+        const std::wstring heading = list.Heading(column);
+        EXPECT_FALSE(heading.empty()) << "column " << column << " has a heading";
+        for (const std::wstring& text : {heading, list.Text(0, column)}) {
             EXPECT_LE(font.Extent(text).cx + scaling::Scaled(12), width) << "\"" << FromUtf16(text).GetString() << "\"";
         }
     }
     RECT client;
     ::GetClientRect(list.Handle(), &client);
     EXPECT_LE(total, client.right) << "the five columns lie side by side in the list";
-    scaling::SaveScreenshot(history, "history-line");
+    scaling::SaveScreenshot(history, scaling::ShotName(GetParam(), "history-line"));
     Close(history);
 }
 
-// "E-mail:" and every help line read whole: a line either fits the box, or the box scrolls sideways.
-void ExpectAboutMailAndHelpLinesWhole(LANGID language) {
+// The mail link's label ("E-mail:") and every help line read whole: a line either fits the box,
+// or the box scrolls sideways. The help is 17 lines in each language (translated line by line).
+TEST_P(ScalingLists, AboutMailAndHelpLinesWhole) {
     Program program;
-    if (language == guitest::kEnglish) program.WriteSettings(std::string(guitest::kEnglishSettings) + "Help=1\r\n");
+    program.WriteSettings(scaling::SettingsIn(GetParam()));
     ASSERT_TRUE(program.Start());
     SysCommand(program, IDM_ABOUTBOX);
-    HWND about = program.WaitForDialog(language == guitest::kEnglish ? guitest::ProgramText(IDS_ABOUT_CAPTION, language)
-                                                                     : kAboutCaption);
+    HWND about = scaling::WaitForDialogOf(program, IDD_ABOUTBOX);
     ASSERT_TRUE(about);
     const DialogFont font;
-    bool mailSeen = false;
-    for (HWND child = ::GetWindow(about, GW_CHILD); child; child = ::GetWindow(child, GW_HWNDNEXT)) {
-        if (guitest::SentText(child) != L"E-mail:") continue;
-        mailSeen = true;
-        RECT client;
-        ::GetClientRect(child, &client);
-        EXPECT_LE(font.Extent(L"E-mail:").cx, client.right);
-    }
-    EXPECT_TRUE(mailSeen);
+    HWND mailLabel = ::GetWindow(::GetDlgItem(about, IDC_ABOUT_MAIL), GW_HWNDPREV);
+    ASSERT_TRUE(mailLabel);
+    const std::wstring mail = guitest::SentText(mailLabel);
+    EXPECT_FALSE(mail.empty());
+    RECT labelClient;
+    ::GetClientRect(mailLabel, &labelClient);
+    EXPECT_LE(font.Extent(mail).cx, labelClient.right) << "\"" << FromUtf16(mail).GetString() << "\"";
 
     HWND help = ::GetDlgItem(about, IDC_ABOUT_HELP);
     ASSERT_TRUE(help);
@@ -225,12 +246,6 @@ void ExpectAboutMailAndHelpLinesWhole(LANGID language) {
     Close(about);
 }
 
-TEST(Scaling, AboutMailAndHelpLinesWhole) {
-    ExpectAboutMailAndHelpLinesWhole(guitest::kRussian);
-}
-
-TEST(Scaling, AboutMailAndHelpLinesWholeInEnglish) {
-    ExpectAboutMailAndHelpLinesWhole(guitest::kEnglish);
-}
+INSTANTIATE_TEST_SUITE_P(Languages, ScalingLists, testing::ValuesIn(scaling::kLanguageRuns), scaling::LanguageRunName);
 
 }  // namespace
