@@ -27,4 +27,5 @@ void CTrelvikDlg::ToggleEnglish() {
 void CTrelvikDlg::RetextMainWindow() {
     ApplyDialogTexts(m_hWnd, IDD_TRELVIK_DIALOG);
     RetextSystemMenu();
+    RetextHistory();
 }

@@ -7,7 +7,9 @@ namespace guitest {
 namespace {
 
 constexpr int kTextChars = 256;
-constexpr SIZE_T kBlockBytes = sizeof(LVITEMW) + kTextChars * sizeof(wchar_t);
+// An item's or a column's description, then the text.
+constexpr SIZE_T kHeadBytes = sizeof(LVITEMW) > sizeof(LVCOLUMNW) ? sizeof(LVITEMW) : sizeof(LVCOLUMNW);
+constexpr SIZE_T kBlockBytes = kHeadBytes + kTextChars * sizeof(wchar_t);
 
 }  // namespace
 
@@ -29,7 +31,7 @@ int RemoteList::Count() const {
 
 std::wstring RemoteList::Text(int item, int subItem) const {
     if (!m_block) return {};
-    auto* remoteText = reinterpret_cast<wchar_t*>(static_cast<char*>(m_block) + sizeof(LVITEMW));
+    auto* remoteText = reinterpret_cast<wchar_t*>(static_cast<char*>(m_block) + kHeadBytes);
     LVITEMW lvi = {};
     lvi.iSubItem = subItem;
     lvi.pszText = remoteText;
@@ -49,6 +51,25 @@ std::vector<std::wstring> RemoteList::Line(int item, int columns) const {
     std::vector<std::wstring> line;
     for (int column = 0; column < columns; ++column) line.push_back(Text(item, column));
     return line;
+}
+
+std::wstring RemoteList::Heading(int column) const {
+    if (!m_block) return {};
+    auto* remoteText = reinterpret_cast<wchar_t*>(static_cast<char*>(m_block) + kHeadBytes);
+    LVCOLUMNW col = {};
+    col.mask = LVCF_TEXT;
+    col.pszText = remoteText;
+    col.cchTextMax = kTextChars;
+    const wchar_t none = L'\0';
+    if (!::WriteProcessMemory(m_process, m_block, &col, sizeof col, nullptr) ||
+        !::WriteProcessMemory(m_process, remoteText, &none, sizeof none, nullptr))
+        return {};
+    if (!::SendMessageW(m_list, LVM_GETCOLUMNW, static_cast<WPARAM>(column), reinterpret_cast<LPARAM>(m_block)))
+        return {};
+    wchar_t text[kTextChars] = {};
+    if (!::ReadProcessMemory(m_process, remoteText, text, sizeof text, nullptr)) return {};
+    text[kTextChars - 1] = L'\0';
+    return text;
 }
 
 UINT RemoteList::State(int item, UINT mask) const {

@@ -24,6 +24,8 @@ public:
     std::wstring Text(int item, int subItem) const;
     // Every column of the item, for failure messages and comparisons.
     std::vector<std::wstring> Line(int item, int columns) const;
+    // A report view's column heading.
+    std::wstring Heading(int column) const;
     UINT State(int item, UINT mask) const;
     // The item's whole row (LVIR_BOUNDS) in screen coordinates; empty when not known.
     RECT ItemRectOnScreen(int item) const;
