@@ -6,11 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "framework/Utf8Text.h"
 #include "gui/mainwindow/HistoryWindowSteps.h"
 #include "gui/mainwindow/RowPopupSteps.h"
 #include "gui/support/ClipboardContents.h"
 #include "gui/support/Language.h"
-#include "framework/Utf8Text.h"
 
 namespace {
 
@@ -107,8 +107,8 @@ const WindowTexts kRussian = {kHistoryCaption, L"Копировать", L"Зак
 const WindowTexts kEnglish = {kEnglishHistoryCaption, L"Copy", L"Close", kEnglishHeadings, kEnglishLines};
 
 std::string Describe(const WindowTexts& texts) {
-    std::string text = "\"" + Narrow(texts.caption) + "\", \"" + Narrow(texts.copy) + "\", \"" + Narrow(texts.close) +
-                       "\"\n";
+    std::string text =
+        "\"" + Narrow(texts.caption) + "\", \"" + Narrow(texts.copy) + "\", \"" + Narrow(texts.close) + "\"\n";
     for (const std::wstring& heading : texts.headings) text += Narrow(heading) + " | ";
     return text + "\n" + Describe(texts.lines);
 }
@@ -122,7 +122,8 @@ bool WaitForTexts(HWND history, const WindowTexts& expected) {
 // No Cyrillic letter in any control's text, any column heading or any cell of the list.
 void ExpectNoCyrillic(HWND history) {
     for (const std::wstring& text : guitest::CyrillicTextsIn(history)) ADD_FAILURE() << Narrow(text);
-    for (const std::wstring& heading : ShownHeadings(history)) EXPECT_FALSE(guitest::HasCyrillic(heading)) << Narrow(heading);
+    for (const std::wstring& heading : ShownHeadings(history))
+        EXPECT_FALSE(guitest::HasCyrillic(heading)) << Narrow(heading);
     for (const Line& line : ShownLines(history)) {
         for (const std::wstring& cell : line) EXPECT_FALSE(guitest::HasCyrillic(cell)) << Narrow(cell);
     }
@@ -201,11 +202,12 @@ TEST(HistoryWindowLanguage, CopyGivesTheLinesInEnglish) {
     guitest::PressKey(VK_END);
     guitest::KeyUp(VK_SHIFT);
     CtrlKey('C');
-    const std::wstring all = L"1\tC = A + 1\t1\t0x00 (0)\t0x01 (1)\r\n"
-                             L"2\tC = A + 1\t1\t0x01 (1)\t0x02 (2)\r\n"
-                             L"3\tRow 2: HEX\t2\t0x00 (0)\t0xAB (171)\r\n"
-                             L"4\tRow 3: Width 16\t3\t0x00 (0)\t0x0000 (0)\r\n"
-                             L"» 5\tRow 2: Invert\t2\t0xAB (171)\t0x54 (84)\r\n";
+    const std::wstring all =
+        L"1\tC = A + 1\t1\t0x00 (0)\t0x01 (1)\r\n"
+        L"2\tC = A + 1\t1\t0x01 (1)\t0x02 (2)\r\n"
+        L"3\tRow 2: HEX\t2\t0x00 (0)\t0xAB (171)\r\n"
+        L"4\tRow 3: Width 16\t3\t0x00 (0)\t0x0000 (0)\r\n"
+        L"» 5\tRow 2: Invert\t2\t0xAB (171)\t0x54 (84)\r\n";
     std::wstring seen;
     EXPECT_TRUE(guitest::WaitUntil([&] {
         seen = guitest::ClipboardText().value_or(L"");

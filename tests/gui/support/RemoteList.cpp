@@ -29,47 +29,43 @@ int RemoteList::Count() const {
     return static_cast<int>(::SendMessageW(m_list, LVM_GETITEMCOUNT, 0, 0));
 }
 
-std::wstring RemoteList::Text(int item, int subItem) const {
-    if (!m_block) return {};
-    auto* remoteText = reinterpret_cast<wchar_t*>(static_cast<char*>(m_block) + kHeadBytes);
-    LVITEMW lvi = {};
-    lvi.iSubItem = subItem;
-    lvi.pszText = remoteText;
-    lvi.cchTextMax = kTextChars;
+wchar_t* RemoteList::RemoteText() const {
+    return m_block ? reinterpret_cast<wchar_t*>(static_cast<char*>(m_block) + kHeadBytes) : nullptr;
+}
+
+std::wstring RemoteList::AskText(const void* head, size_t headBytes, UINT message, WPARAM wParam) const {
     const wchar_t none = L'\0';
-    if (!::WriteProcessMemory(m_process, m_block, &lvi, sizeof lvi, nullptr) ||
-        !::WriteProcessMemory(m_process, remoteText, &none, sizeof none, nullptr))
+    if (!m_block || !::WriteProcessMemory(m_process, m_block, head, headBytes, nullptr) ||
+        !::WriteProcessMemory(m_process, RemoteText(), &none, sizeof none, nullptr))
         return {};
-    ::SendMessageW(m_list, LVM_GETITEMTEXTW, static_cast<WPARAM>(item), reinterpret_cast<LPARAM>(m_block));
+    ::SendMessageW(m_list, message, wParam, reinterpret_cast<LPARAM>(m_block));
     wchar_t text[kTextChars] = {};
-    if (!::ReadProcessMemory(m_process, remoteText, text, sizeof text, nullptr)) return {};
+    if (!::ReadProcessMemory(m_process, RemoteText(), text, sizeof text, nullptr)) return {};
     text[kTextChars - 1] = L'\0';
     return text;
+}
+
+std::wstring RemoteList::Text(int item, int subItem) const {
+    LVITEMW lvi = {};
+    lvi.iSubItem = subItem;
+    lvi.pszText = RemoteText();
+    lvi.cchTextMax = kTextChars;
+    return AskText(&lvi, sizeof lvi, LVM_GETITEMTEXTW, static_cast<WPARAM>(item));
+}
+
+// A column the list does not have leaves the text empty.
+std::wstring RemoteList::Heading(int column) const {
+    LVCOLUMNW col = {};
+    col.mask = LVCF_TEXT;
+    col.pszText = RemoteText();
+    col.cchTextMax = kTextChars;
+    return AskText(&col, sizeof col, LVM_GETCOLUMNW, static_cast<WPARAM>(column));
 }
 
 std::vector<std::wstring> RemoteList::Line(int item, int columns) const {
     std::vector<std::wstring> line;
     for (int column = 0; column < columns; ++column) line.push_back(Text(item, column));
     return line;
-}
-
-std::wstring RemoteList::Heading(int column) const {
-    if (!m_block) return {};
-    auto* remoteText = reinterpret_cast<wchar_t*>(static_cast<char*>(m_block) + kHeadBytes);
-    LVCOLUMNW col = {};
-    col.mask = LVCF_TEXT;
-    col.pszText = remoteText;
-    col.cchTextMax = kTextChars;
-    const wchar_t none = L'\0';
-    if (!::WriteProcessMemory(m_process, m_block, &col, sizeof col, nullptr) ||
-        !::WriteProcessMemory(m_process, remoteText, &none, sizeof none, nullptr))
-        return {};
-    if (!::SendMessageW(m_list, LVM_GETCOLUMNW, static_cast<WPARAM>(column), reinterpret_cast<LPARAM>(m_block)))
-        return {};
-    wchar_t text[kTextChars] = {};
-    if (!::ReadProcessMemory(m_process, remoteText, text, sizeof text, nullptr)) return {};
-    text[kTextChars - 1] = L'\0';
-    return text;
 }
 
 UINT RemoteList::State(int item, UINT mask) const {

@@ -33,6 +33,11 @@ public:
     int CountPerPage() const;
 
 private:
+    // Where the texts land in the other process: after the item's or column's description.
+    wchar_t* RemoteText() const;
+    // Writes the description `head` to the block, sends `message` with the block and reads the text back.
+    std::wstring AskText(const void* head, size_t headBytes, UINT message, WPARAM wParam) const;
+
     HWND m_list;
     HANDLE m_process = nullptr;
     void* m_block = nullptr;
