@@ -118,6 +118,7 @@ const Opening kOpenings[] = {
     {"FloatView64", "B0=64\r\n", [](Program& p) { RowFloatView(p, L"8000000000000001"); }, L"binary64 (double)",
      IDD_FLOAT_VIEW},
     {"History", "", [](Program& p) { SysCommand(p, IDM_HISTORY); }, L"История", IDD_HISTORY},
+    {"HistoryInEnglish", "Language=en\r\n", [](Program& p) { SysCommand(p, IDM_HISTORY); }, L"History", IDD_HISTORY},
 };
 
 INSTANTIATE_TEST_SUITE_P(Dialogs, ScalingDialog, testing::ValuesIn(kOpenings),
@@ -154,11 +155,20 @@ TEST(Scaling, CodeTableHeadingsAndCodesWhole) {
     Close(table);
 }
 
+// A history window in one language: its caption, its column headings and the description of a
+// committed HEX text.
+struct HistoryTexts {
+    const char* settings;
+    const wchar_t* caption;
+    const wchar_t* headings[5];
+    const wchar_t* hexStep;
+};
+
 // The columns scale with the window's font: each heading, and the values of a step at width 64
 // (the longest a row has), fit their column with the list's own padding around the text.
-TEST(Scaling, HistoryHeadingsAndWidestValuesWhole) {
+void ExpectHistoryColumnsWhole(const HistoryTexts& texts) {
     Program program;
-    program.WriteSettings("[Main]\r\nHelp=1\r\nB0=64\r\n");
+    program.WriteSettings(std::string("[Main]\r\nHelp=1\r\nB0=64\r\n") + texts.settings);
     ASSERT_TRUE(program.Start());
     ClickControl(program, kHexEditIds[0]);
     ASSERT_TRUE(program.WaitForFocus(kHexEditIds[0]));
@@ -168,13 +178,14 @@ TEST(Scaling, HistoryHeadingsAndWidestValuesWhole) {
     guitest::PressKey(VK_TAB);
     ASSERT_TRUE(program.WaitForText(kDecEditIds[0], L"18446744073709551615"));
     SysCommand(program, IDM_HISTORY);
-    HWND history = program.WaitForDialog(L"История");
+    HWND history = program.WaitForDialog(texts.caption);
     ASSERT_TRUE(history);
     guitest::RemoteList list(::GetDlgItem(history, IDC_HISTORY_LIST));
     ASSERT_TRUE(guitest::WaitUntil([&] { return list.Count() == 1; }));
     const DialogFont font;
-    const wchar_t* const headings[] = {L"№", L"Шаг", L"Строки", L"До", L"После"};
-    const std::wstring line[] = {L"» 1", L"Строка 1: HEX", L"1", L"0x0000000000000000 (0)", L"0xFFFFFFFFFFFFFFFF"};
+    const wchar_t* const* headings = texts.headings;
+    const std::wstring line[] = {L"» 1", texts.hexStep, L"1", L"0x0000000000000000 (0)", L"0xFFFFFFFFFFFFFFFF"};
+    ASSERT_EQ(line[1], list.Text(0, 1));
     ASSERT_EQ(line[3], list.Text(0, 3));
     ASSERT_EQ(line[4], list.Text(0, 4));
     int total = 0;
@@ -188,8 +199,17 @@ TEST(Scaling, HistoryHeadingsAndWidestValuesWhole) {
     RECT client;
     ::GetClientRect(list.Handle(), &client);
     EXPECT_LE(total, client.right) << "the five columns lie side by side in the list";
-    scaling::SaveScreenshot(history, "history-line");
+    scaling::SaveScreenshot(history, texts.settings[0] ? "history-line-english" : "history-line");
     Close(history);
+}
+
+TEST(Scaling, HistoryHeadingsAndWidestValuesWhole) {
+    ExpectHistoryColumnsWhole({"", L"История", {L"№", L"Шаг", L"Строки", L"До", L"После"}, L"Строка 1: HEX"});
+}
+
+TEST(Scaling, HistoryHeadingsAndWidestValuesWholeInEnglish) {
+    ExpectHistoryColumnsWhole(
+        {"Language=en\r\n", L"History", {L"#", L"Step", L"Rows", L"Before", L"After"}, L"Row 1: HEX"});
 }
 
 // "E-mail:" and every help line read whole: a line either fits the box, or the box scrolls sideways.
