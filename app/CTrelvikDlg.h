@@ -128,7 +128,7 @@ protected:
 
 private:
     // False when a signed DEC text was no number of the row's width (nothing changed). A change
-    // is a step, described as the row's `action` (by default the source's name).
+    // is a step of the row's `action` (by default the source's box).
     bool SyncRow(int source, int row, std::optional<StepAction> action = std::nullopt);
     void RecordStep(const Step& step) override;
     // True when the key was Ctrl+Z, Ctrl+Y or Ctrl+Shift+Z for the steps, and has been acted on.

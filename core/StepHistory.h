@@ -19,9 +19,9 @@ struct RowChange {
 
 // What a step was is its action: a row's step (every action but Described) has one change, its
 // row's, and a width step names the width after it, so the words are found when the step is shown,
-// in the language shown (core/HistoryLines.h). A described step keeps its own short text ("C = A +
-// 1"), the same in every language, in the step itself, so that a full history takes a fixed amount
-// of memory whatever was done.
+// in the language shown (core/HistoryLines.h). A described step, a command, keeps its own short
+// text, the same in every language, in the step itself, so that a full history takes a fixed
+// amount of memory whatever was done.
 struct Step {
     static constexpr size_t kWhatSize = 48;
     char what[kWhatSize] = {};
