@@ -268,12 +268,12 @@ void CTrelvikDlg::OnDecKillFocus(int row) {
 // when a command runs.
 LRESULT CTrelvikDlg::OnRowEdited(WPARAM wParam, LPARAM lParam) {
     if (wParam < static_cast<WPARAM>(kRowCount) &&
-        !SyncRow(static_cast<int>(lParam), static_cast<int>(wParam), "клавиатура")) {
+        !SyncRow(static_cast<int>(lParam), static_cast<int>(wParam), StepAction::Keypad)) {
         ReportRefusedDecText(static_cast<int>(wParam));
     }
     return 1;
 }
 
-bool CTrelvikDlg::SyncRow(int source, int row, const char* action) {
+bool CTrelvikDlg::SyncRow(int source, int row, std::optional<StepAction> action) {
     return ::SyncRow(m_bank, m_texts, source, row, this, action);
 }

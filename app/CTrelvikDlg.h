@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/DialogControlText.h"
@@ -112,6 +113,7 @@ protected:
     // The history window, a menu item after English (CTrelvikDlgHistoryWindow.cpp).
     void OpenHistory();
     void CloseHistory();
+    void RetextHistory();
     // LRESULT OnEnableHistory(WPARAM enable, LPARAM) -- WM_ENABLE: the history window follows
     LRESULT OnEnableHistory(WPARAM wParam, LPARAM lParam);
 
@@ -126,8 +128,8 @@ protected:
 
 private:
     // False when a signed DEC text was no number of the row's width (nothing changed). A change
-    // is a step, described as the row's `action` (by default the source's name).
-    bool SyncRow(int source, int row, const char* action = nullptr);
+    // is a step of the row's `action` (by default the source's box).
+    bool SyncRow(int source, int row, std::optional<StepAction> action = std::nullopt);
     void RecordStep(const Step& step) override;
     // True when the key was Ctrl+Z, Ctrl+Y or Ctrl+Shift+Z for the steps, and has been acted on.
     bool TakeHistoryKey(const MSG* msg);

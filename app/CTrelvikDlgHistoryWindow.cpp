@@ -23,6 +23,11 @@ void CTrelvikDlg::CloseHistory() {
     if (m_historyWindow && m_historyWindow->GetSafeHwnd()) m_historyWindow->DestroyWindow();
 }
 
+// The open window takes the language just chosen at once; a window opened later takes it as it opens.
+void CTrelvikDlg::RetextHistory() {
+    if (m_historyWindow) m_historyWindow->Retext();
+}
+
 // While one of the program's modal dialogs (or a message box) keeps the main window disabled, the
 // history window waits too: Enter on a line would change the registers under that dialog.
 LRESULT CTrelvikDlg::OnEnableHistory(WPARAM wParam, LPARAM) {

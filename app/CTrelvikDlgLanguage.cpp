@@ -28,4 +28,5 @@ void CTrelvikDlg::RetextMainWindow() {
     ApplyDialogTexts(m_hWnd, IDD_TRELVIK_DIALOG);
     RenameForScreenReaders();
     RetextSystemMenu();
+    RetextHistory();
 }

@@ -20,9 +20,7 @@ void CTrelvikDlg::EditRowWidth(int row) {
     WinProfile profile(m_strSettingsPath);
     WriteRowWidth(profile, row, width);
     UpdateData(TRUE);
-    const std::string action = "ширина " + std::to_string(width);
-    CommitRow(m_bank, m_texts, row, {width, m_bank.values[row] & WidthMask(width)}, this,
-              RowStepText(row, action.c_str()).c_str());
+    CommitRow(m_bank, m_texts, row, {width, m_bank.values[row] & WidthMask(width)}, this, StepAction::Width);
 }
 
 // The editor's save is the row's binary form committed.
@@ -33,5 +31,5 @@ void CTrelvikDlg::EditRowBits(int row) {
     if (editor.DoModal() != IDOK) return;
 
     UpdateData(TRUE);
-    CommitRow(m_bank, m_texts, row, {m_bank.widths[row], editor.m_value}, this, RowStepText(row, "BIN").c_str());
+    CommitRow(m_bank, m_texts, row, {m_bank.widths[row], editor.m_value}, this, StepAction::Bin);
 }

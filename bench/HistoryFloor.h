@@ -39,6 +39,8 @@ inline const StepHistory& Steps(int steps) {
     return history;
 }
 
+// The floor's steps are commands, which read the same in every language: no words are needed.
+inline const StepTexts g_stepTexts;
 inline std::wstring g_cell;
 inline int g_steps = 0;
 
@@ -80,7 +82,7 @@ inline INT_PTR CALLBACK Proc(HWND dialog, UINT message, WPARAM wParam, LPARAM lP
         auto* info = reinterpret_cast<NMLVDISPINFOW*>(lParam);
         if (info->hdr.code != LVN_GETDISPINFOW || !(info->item.mask & LVIF_TEXT)) return FALSE;
         const std::string cell =
-            HistoryCell(Steps(g_steps), static_cast<size_t>(info->item.iItem), info->item.iSubItem);
+            HistoryCell(Steps(g_steps), static_cast<size_t>(info->item.iItem), info->item.iSubItem, g_stepTexts);
         g_cell.assign(cell.size(), L'\0');
         const int n = MultiByteToWideChar(1251, 0, cell.data(), static_cast<int>(cell.size()), &g_cell[0],
                                           static_cast<int>(g_cell.size()));

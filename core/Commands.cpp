@@ -102,6 +102,7 @@ CommandOutcome RunCommand(RegisterBank& bank, ControlText& texts, CommandKind ki
     if (kind != CommandKind::ShiftRight) bank.scratch &= WidthMask(bank.widths[bank.C]);
     const Register next = {bank.widths[bank.C], bank.scratch};
     const bool changes = next.value != bank.values[bank.C];
-    CommitRow(bank, texts, bank.C, next, steps, steps && changes ? CommandStepText(kind, number).c_str() : "");
+    CommitRow(bank, texts, bank.C, next, steps, StepAction::Described,
+              steps && changes ? CommandStepText(kind, number).c_str() : "");
     return CommandOutcome::Applied;
 }

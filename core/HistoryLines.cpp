@@ -29,6 +29,27 @@ std::string ChangedValues(const Step& step, Register RowChange::*side) {
     return values;
 }
 
+// The words of a row's action; the boxes' names are the same in every language.
+const std::string& ActionWords(StepAction action, const StepTexts& texts) {
+    static const std::string hex = "HEX", dec = "DEC", bin = "BIN", none;
+    switch (action) {
+    case StepAction::Clear: return texts.clear;
+    case StepAction::Fill: return texts.fill;
+    case StepAction::Invert: return texts.invert;
+    case StepAction::ByteOrder: return texts.byteOrder;
+    case StepAction::BitOrder: return texts.bitOrder;
+    case StepAction::Paste: return texts.paste;
+    case StepAction::FloatingPoint: return texts.floatingPoint;
+    case StepAction::Keypad: return texts.keypad;
+    case StepAction::Width: return texts.width;
+    case StepAction::Hex: return hex;
+    case StepAction::Dec: return dec;
+    case StepAction::Bin: return bin;
+    case StepAction::Described: break;
+    }
+    return none;
+}
+
 std::string StepNumber(const StepHistory& history, size_t index) {
     const std::string number = std::to_string(history.Dropped() + index + 1);
     if (index + 1 == history.Applied()) return kCurrentStepMark + number;
@@ -47,12 +68,21 @@ std::string HistoryValueText(const Register& reg) {
     return text;
 }
 
-std::string HistoryCell(const StepHistory& history, size_t index, int column) {
+std::string StepText(const Step& step, const StepTexts& texts) {
+    // A row's step has its row's change alone; a step without one has nothing to name.
+    if (step.action == StepAction::Described || step.count < 1) return step.what;
+    const RowChange& change = step.changes[0];
+    std::string text = texts.row + " " + std::to_string(change.row + 1) + ": " + ActionWords(step.action, texts);
+    if (step.action == StepAction::Width) text += " " + std::to_string(change.after.width);
+    return text;
+}
+
+std::string HistoryCell(const StepHistory& history, size_t index, int column, const StepTexts& texts) {
     if (index >= history.Size()) return {};
     const Step& step = history.At(index);
     switch (column) {
     case kHistoryNumberColumn: return StepNumber(history, index);
-    case kHistoryWhatColumn: return step.what;
+    case kHistoryWhatColumn: return StepText(step, texts);
     case kHistoryRowsColumn: return ChangedRows(step);
     case kHistoryBeforeColumn: return ChangedValues(step, &RowChange::before);
     case kHistoryAfterColumn: return ChangedValues(step, &RowChange::after);
@@ -60,11 +90,11 @@ std::string HistoryCell(const StepHistory& history, size_t index, int column) {
     }
 }
 
-std::string HistoryLineText(const StepHistory& history, size_t index) {
+std::string HistoryLineText(const StepHistory& history, size_t index, const StepTexts& texts) {
     std::string line;
     for (int column = 0; column < kHistoryColumnCount; ++column) {
         if (column > 0) line += '\t';
-        line += HistoryCell(history, index, column);
+        line += HistoryCell(history, index, column, texts);
     }
     return line;
 }

@@ -64,13 +64,10 @@ void WriteRowDecText(const RegisterBank& bank, ControlText& texts, int row) {
     texts.SetText(RowText::Dec, row, dec);
 }
 
-std::string RowStepText(int row, const char* action) {
-    return "Строка " + std::to_string(row + 1) + ": " + action;
-}
-
 // The texts are rewritten even when nothing changed, so that a committed box shows the canonical
 // form of what it was read as.
-bool CommitRow(RegisterBank& bank, ControlText& texts, int row, Register next, StepRecorder* steps, const char* what) {
+bool CommitRow(RegisterBank& bank, ControlText& texts, int row, Register next, StepRecorder* steps, StepAction action,
+               const char* text) {
     if (!IsRow(row)) return false;
     const Register before = bank.Row(row);
     bank.widths[row] = next.width;
@@ -79,7 +76,8 @@ bool CommitRow(RegisterBank& bank, ControlText& texts, int row, Register next, S
     WriteRowTexts(bank, texts, row, before.width != next.width);
     if (changed && steps) {
         Step step;
-        step.SetWhat(what);
+        if (action == StepAction::Described) step.SetWhat(text);
+        step.action = action;
         step.changes[step.count++] = {row, before, next};
         steps->RecordStep(step);
     }

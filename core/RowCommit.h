@@ -17,12 +17,10 @@ public:
 
 // Stores the row's new width and value, rewrites its texts (BIN, HEX and DEC; the width button's
 // too when the width changed) and, when the row now differs from before, hands the change to
-// `steps` as one step described by `what`. True when the row changed. A row outside 0..4 does
-// nothing.
-bool CommitRow(RegisterBank& bank, ControlText& texts, int row, Register next, StepRecorder* steps, const char* what);
-
-// "Строка 2: Инверсия": a row's step, the row numbered from 1 as the window numbers it.
-std::string RowStepText(int row, const char* action);
+// `steps` as one step of `action` (a Described one with its `text`). True when the row changed.
+// A row outside 0..4 does nothing.
+bool CommitRow(RegisterBank& bank, ControlText& texts, int row, Register next, StepRecorder* steps, StepAction action,
+               const char* text = "");
 
 // BIN, HEX and DEC as the row holds them (DEC signed while the bank's DEC boxes are); the width
 // button too when `withWidth`. A row outside 0..4 does nothing.

@@ -1,6 +1,6 @@
 // The operations of a row's popup menu on a whole register: clear, fill and invert, the byte and
 // bit order, a pasted literal and a new floating-point value. Each goes through CommitRow, so a
-// change is a step for `steps` ("Строка 2: Инверсия"); none changes the width.
+// change is a step for `steps` (an action of its row, core/StepAction.h); none changes the width.
 #pragma once
 
 #include <cstdint>

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/RegisterBank.h"
+#include "core/StepAction.h"
 
 struct RowChange {
     int row;
@@ -16,17 +17,22 @@ struct RowChange {
     Register after;
 };
 
-// A step's description is a short Windows-1251 text of the program's ("C = A + 1",
-// "Строка 2: Инверсия"); it is kept in the step itself so that a full history takes a fixed amount
-// of memory whatever was done.
+// What a step was is its action: a row's step (every action but Described) has one change, its
+// row's, and a width step names the width after it, so the words are found when the step is shown,
+// in the language shown (core/HistoryLines.h). A described step, a command, keeps its own short
+// text, the same in every language, in the step itself, so that a full history takes a fixed
+// amount of memory whatever was done.
 struct Step {
     static constexpr size_t kWhatSize = 48;
     char what[kWhatSize] = {};
     int count = 0;  // changes in use, in row order
+    StepAction action = StepAction::Described;
     std::array<RowChange, kRowCount> changes{};
 
     void SetWhat(const char* text);
 };
+// The action sits in the room the alignment of the changes left after the count.
+static_assert(sizeof(Step) == 256, "a step keeps its fixed size, which bounds the history's memory");
 
 // The rows whose width or value differ between the two banks, as one step; its count is 0 when
 // nothing changed, which is no step.

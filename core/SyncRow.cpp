@@ -15,13 +15,14 @@ const std::string& TrimmedText(ControlText& texts, RowText form, int row) {
     return text;
 }
 
-const char* SourceName(int source) {
-    return source == FromHex ? "HEX" : source == FromBin ? "BIN" : "DEC";
+StepAction SourceAction(int source) {
+    return source == FromHex ? StepAction::Hex : source == FromBin ? StepAction::Bin : StepAction::Dec;
 }
 
 }  // namespace
 
-bool SyncRow(RegisterBank& bank, ControlText& texts, int source, int row, StepRecorder* steps, const char* action) {
+bool SyncRow(RegisterBank& bank, ControlText& texts, int source, int row, StepRecorder* steps,
+             std::optional<StepAction> action) {
     if (row < 0 || row >= kRowCount) return true;
     uint64_t value = 0;
     bool read = true;
@@ -44,12 +45,6 @@ bool SyncRow(RegisterBank& bank, ControlText& texts, int source, int row, StepRe
     }
     // Stored whole: the width limits only the binary form, never the value. All three texts are
     // rewritten, the source box too, so it shows the canonical form of what it was read as.
-    // The step is only described when there may be one.
-    if (steps && value != bank.values[row]) {
-        CommitRow(bank, texts, row, {bank.widths[row], value}, steps,
-                  RowStepText(row, action ? action : SourceName(source)).c_str());
-    } else {
-        CommitRow(bank, texts, row, {bank.widths[row], value}, nullptr, "");
-    }
+    CommitRow(bank, texts, row, {bank.widths[row], value}, steps, action.value_or(SourceAction(source)));
     return read;
 }

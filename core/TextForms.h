@@ -3,10 +3,12 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "core/ControlText.h"
 #include "core/RegisterBank.h"
+#include "core/StepAction.h"
 
 class StepRecorder;
 
@@ -36,7 +38,7 @@ uint64_t ParseBin(const std::string& trimmed);
 // While the bank's DEC boxes are signed (core/SignedDec.h), the DEC text is written and read as
 // a number of the row's width; a DEC text that is none changes no value, the row is rewritten
 // from what it holds and the result is false, the only case that gives false. A change of the
-// value goes through CommitRow (core/RowCommit.h) and is a step for `steps`, described as the
-// row's `action` ("клавиатура"), by default the source's name ("HEX").
+// value goes through CommitRow (core/RowCommit.h) and is a step for `steps` of the row's `action`
+// (a keypad entry), by default the source's box (HEX, DEC or BIN).
 bool SyncRow(RegisterBank& bank, ControlText& texts, int source, int row, StepRecorder* steps = nullptr,
-             const char* action = nullptr);
+             std::optional<StepAction> action = std::nullopt);

@@ -5,7 +5,9 @@
 
 #include "controls/DisplayScaling.h"
 #include "core/HistoryLines.h"
+#include "framework/CString.h"
 #include "framework/Cp1251.h"
+#include "framework/DialogTexts.h"
 #include "res/resource.h"
 #include "settings/Settings.h"
 #include "settings/WinProfile.h"
@@ -13,13 +15,35 @@
 namespace {
 
 struct Column {
-    const char* heading;
+    UINT headingId;
     int widthDlu;  // in dialog units, so that the columns scale with the window's font
 };
 
 constexpr Column kColumns[kHistoryColumnCount] = {
-    {"№", 28}, {"Шаг", 76}, {"Строки", 34}, {"До", 96}, {"После", 96},
+    {IDS_HISTORY_NUMBER_COLUMN, 28}, {IDS_HISTORY_STEP_COLUMN, 76},  {IDS_HISTORY_ROWS_COLUMN, 34},
+    {IDS_HISTORY_BEFORE_COLUMN, 96}, {IDS_HISTORY_AFTER_COLUMN, 96},
 };
+
+std::string Text(UINT id) {
+    CString text;
+    text.LoadString(id);
+    return text.GetString();
+}
+
+StepTexts LoadStepTexts() {
+    StepTexts texts;
+    texts.row = Text(IDS_STEP_ROW);
+    texts.clear = Text(IDS_STEP_CLEAR);
+    texts.fill = Text(IDS_STEP_FILL);
+    texts.invert = Text(IDS_STEP_INVERT);
+    texts.byteOrder = Text(IDS_STEP_BYTE_ORDER);
+    texts.bitOrder = Text(IDS_STEP_BIT_ORDER);
+    texts.paste = Text(IDS_STEP_PASTE);
+    texts.floatingPoint = Text(IDS_STEP_FLOATING_POINT);
+    texts.keypad = Text(IDS_STEP_KEYPAD);
+    texts.width = Text(IDS_STEP_WIDTH);
+    return texts;
+}
 
 struct ResizeRule {
     int id;
@@ -71,8 +95,9 @@ BOOL CHistoryDlg::OnInitDialog() {
     for (int column = 0; column < kHistoryColumnCount; ++column) {
         RECT width{0, 0, kColumns[column].widthDlu, 0};
         ::MapDialogRect(m_hWnd, &width);
-        m_list.InsertColumn(column, kColumns[column].heading, LVCFMT_LEFT, width.right);
+        m_list.InsertColumn(column, Text(kColumns[column].headingId).c_str(), LVCFMT_LEFT, width.right);
     }
+    m_stepTexts = LoadStepTexts();
 
     m_resize.Attach(m_hWnd);
     for (const ResizeRule& rule : kResizeRules) {
@@ -145,10 +170,21 @@ void CHistoryDlg::OnTimer(UINT_PTR id) {
     m_lastRefreshTick = ::GetTickCount();
 }
 
+// The steps keep no language, so every line reads in the new one as soon as the list paints it.
+void CHistoryDlg::Retext() {
+    if (!m_hWnd) return;
+    ApplyDialogTexts(m_hWnd, IDD_HISTORY);
+    for (int column = 0; column < kHistoryColumnCount; ++column) {
+        m_list.SetColumnHeading(column, Text(kColumns[column].headingId).c_str());
+    }
+    m_stepTexts = LoadStepTexts();
+    ::InvalidateRect(m_list, nullptr, FALSE);
+}
+
 std::string CHistoryDlg::SelectedLinesText() const {
     std::string text;
     for (int line = m_list.GetNextItem(-1, LVNI_SELECTED); line >= 0; line = m_list.GetNextItem(line, LVNI_SELECTED)) {
-        text += HistoryLineText(m_history, static_cast<size_t>(line));
+        text += HistoryLineText(m_history, static_cast<size_t>(line), m_stepTexts);
         text += "\r\n";
     }
     return text;
@@ -216,7 +252,8 @@ LRESULT CHistoryDlg::OnNotify(WPARAM, LPARAM lParam) {
 LRESULT CHistoryDlg::OnGetDispInfo(NMLVDISPINFOW* info) {
     LVITEMW& item = info->item;
     if ((item.mask & LVIF_TEXT) && item.pszText && item.cchTextMax > 0) {
-        m_cellText = ToUtf16(HistoryCell(m_history, static_cast<size_t>(item.iItem), item.iSubItem).c_str());
+        m_cellText =
+            ToUtf16(HistoryCell(m_history, static_cast<size_t>(item.iItem), item.iSubItem, m_stepTexts).c_str());
         ::lstrcpynW(item.pszText, m_cellText.c_str(), item.cchTextMax);
     }
     return 0;

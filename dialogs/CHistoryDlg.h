@@ -4,12 +4,15 @@
 // are greyed. Enter or a double click on a line brings the registers to the state right after
 // that step; "Копировать" and Ctrl+C put the selected lines on the clipboard; Escape, the close
 // box and "Закрыть" close it. Its place is kept in the settings file as the main window's is.
+// Its texts, the steps' descriptions among them, are those of the language the layer loads
+// (ResourceLanguage), taken as it opens and again by Retext.
 #pragma once
 
 #include <functional>
 #include <string>
 
 #include "controls/CResizeCtrl.h"
+#include "core/HistoryLines.h"
 #include "core/StepHistory.h"
 #include "framework/CDialog.h"
 #include "framework/CListCtrl.h"
@@ -29,6 +32,8 @@ public:
     void Refresh();
     // The selected lines as text, one a line (CRLF), their cells apart by tabs.
     std::string SelectedLinesText() const;
+    // The window's texts and its lines in the language now chosen, at once while it is open.
+    void Retext();
 
 protected:
     BOOL OnInitDialog() override;
@@ -61,6 +66,7 @@ private:
     CListCtrl m_list;
     CResizeCtrl m_resize;
     std::wstring m_cellText;  // the text handed to the list, kept until it asks again
+    StepTexts m_stepTexts;
     static constexpr UINT_PTR kRefreshTimerId = 1;
     static constexpr DWORD kRefreshPeriodMs = 100;
     bool m_refreshPending = false;

@@ -23,6 +23,15 @@ int CListCtrl::InsertColumn(int column, const char* heading, int format, int wid
         ::SendMessageW(m_hWnd, LVM_INSERTCOLUMNW, static_cast<WPARAM>(column), reinterpret_cast<LPARAM>(&col)));
 }
 
+BOOL CListCtrl::SetColumnHeading(int column, const char* heading) {
+    std::wstring text = ToUtf16(heading);
+    LVCOLUMNW col = {};
+    col.mask = LVCF_TEXT;
+    col.pszText = &text[0];
+    return static_cast<BOOL>(
+        ::SendMessageW(m_hWnd, LVM_SETCOLUMNW, static_cast<WPARAM>(column), reinterpret_cast<LPARAM>(&col)));
+}
+
 int CListCtrl::InsertItem(int item, const char* text) {
     std::wstring wide = ToUtf16(text);
     LVITEMW lvi = {};

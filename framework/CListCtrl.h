@@ -11,6 +11,8 @@ public:
     DWORD SetExtendedStyle(DWORD styles);
     // LVCFMT_LEFT and the like; the new column's index, or -1.
     int InsertColumn(int column, const char* heading, int format = LVCFMT_LEFT, int width = -1);
+    // A column's heading replaced, its width and format kept.
+    BOOL SetColumnHeading(int column, const char* heading);
     // The new item's index, or -1.
     int InsertItem(int item, const char* text);
     BOOL SetItemText(int item, int subItem, const char* text);

@@ -28,6 +28,9 @@ const DialogText kDialogTexts[] = {
     {IDD_FLOAT_VIEW, IDCANCEL, IDS_BUTTON_CANCEL},
 
     // History window
+    {IDD_HISTORY, DialogText::kCaption, IDS_HISTORY_CAPTION},
+    {IDD_HISTORY, IDC_HISTORY_COPY, IDS_HISTORY_COPY},
+    {IDD_HISTORY, IDCANCEL, IDS_HISTORY_CLOSE},
 };
 // clang-format on
 

@@ -198,6 +198,26 @@
 #define IDS_NAME_HISTORY_LIST 2690
 
 // Texts: history steps and the history window (2800..2899)
+// The words of a step's description: "<row> 2: <action>", a width step's action "<width> 16"
+#define IDS_STEP_ROW 2800
+#define IDS_STEP_CLEAR 2801
+#define IDS_STEP_FILL 2802
+#define IDS_STEP_INVERT 2803
+#define IDS_STEP_BYTE_ORDER 2804
+#define IDS_STEP_BIT_ORDER 2805
+#define IDS_STEP_PASTE 2806
+#define IDS_STEP_FLOATING_POINT 2807
+#define IDS_STEP_KEYPAD 2808
+#define IDS_STEP_WIDTH 2809
+// The history window: its caption, buttons and column headings
+#define IDS_HISTORY_CAPTION 2850
+#define IDS_HISTORY_COPY 2851
+#define IDS_HISTORY_CLOSE 2852
+#define IDS_HISTORY_NUMBER_COLUMN 2853
+#define IDS_HISTORY_STEP_COLUMN 2854
+#define IDS_HISTORY_ROWS_COLUMN 2855
+#define IDS_HISTORY_BEFORE_COLUMN 2856
+#define IDS_HISTORY_AFTER_COLUMN 2857
 
 // Main dialog (102): column labels
 #define IDC_LABEL_BIN 1036

@@ -667,7 +667,9 @@ TEST_P(InEachLanguage, DialogsAreNamedAfterWhatTheyAre) {
         EXPECT_EQ(Narrow(d.name), Narrow(window.name)) << "window: " << Describe(window);
         EXPECT_EQ(Narrow(d.name), Narrow(client.name)) << "client area: " << Describe(client);
         // The caption is the dialogs' own table's: in Russian as it has always been.
-        if (language == guitest::kRussian) EXPECT_EQ(Narrow(d.caption), Narrow(guitest::TextW(dialog)));
+        if (language == guitest::kRussian) {
+            EXPECT_EQ(Narrow(d.caption), Narrow(guitest::TextW(dialog)));
+        }
         Close(dialog);
     }
 }

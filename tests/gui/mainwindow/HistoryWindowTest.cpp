@@ -18,29 +18,6 @@ using guitest::Program;
 using guitest::RemoteList;
 using namespace mainwindow;
 
-using Line = std::vector<std::wstring>;
-
-// A click into a box soon after the last click would be a double click, which gives an edit box
-// no focus: that time is waited out.
-bool TypeAndCommit(const Program& program, int id, const std::wstring& text) {
-    guitest::Pump(::GetDoubleClickTime() + 50);
-    if (!TypeInto(program, id, text)) return false;
-    guitest::PressKey(VK_TAB);
-    return guitest::WaitUntil([&] { return program.FocusedId() != id; });
-}
-
-// "+" with the constant 1 on row 0 (A = C = row 0), until row 0's DEC box shows `dec`.
-bool AddOne(const Program& program, const std::wstring& dec) {
-    guitest::Pump(::GetDoubleClickTime() + 50);
-    return guitest::Click(program.Control(IDC_ADD)) && WaitForDec(program, 0, dec);
-}
-
-// Three steps: two commands and a typed HEX text.
-bool RunScript(const Program& program) {
-    return TypeAndCommit(program, IDC_CONSTANT, L"1") && ChooseOperands(program, 0, 0, 0) && AddOne(program, L"1") &&
-           AddOne(program, L"2") && TypeAndCommit(program, IDC_HEX1, L"AB");
-}
-
 // The script run, then the window opened in front with its three lines; null (and a test failure)
 // when any of that fails.
 HWND OpenAfterTheScript(Program& program) {
@@ -55,41 +32,6 @@ const Line kScriptLines[] = {
     {L"2", L"C = A + 1", L"1", L"0x01 (1)", L"0x02 (2)"},
     {L"3", L"Строка 2: HEX", L"2", L"0x00 (0)", L"0xAB (171)"},
 };
-
-Line Marked(Line line) {
-    line[0] = kCurrentMark + line[0];
-    return line;
-}
-
-Line Undone(Line line) {
-    line[0] = L"(" + line[0] + L")";
-    return line;
-}
-
-void ExpectLines(HWND history, const std::vector<Line>& expected) {
-    RemoteList list(HistoryList(history));
-    ASSERT_TRUE(list.ok());
-    ASSERT_EQ(static_cast<int>(expected.size()), list.Count());
-    for (size_t line = 0; line < expected.size(); ++line) {
-        EXPECT_EQ(expected[line], list.Line(static_cast<int>(line), kHistoryColumns)) << "line " << line;
-    }
-}
-
-void CtrlKey(WORD key, bool shift = false) {
-    guitest::KeyDown(VK_CONTROL);
-    if (shift) guitest::KeyDown(VK_SHIFT);
-    guitest::PressKey(key);
-    if (shift) guitest::KeyUp(VK_SHIFT);
-    guitest::KeyUp(VK_CONTROL);
-}
-
-// Escape, then the window is gone and the main window takes the keys again.
-void CloseWithEscape(const Program& program, HWND history) {
-    ASSERT_TRUE(BringWindowToFront(history));
-    guitest::PressKey(VK_ESCAPE);
-    EXPECT_TRUE(guitest::WaitForWindowGone(history));
-    EXPECT_TRUE(program.IsRunning());
-}
 
 // Pixels of the line's row in the system's grey text colour and in its ordinary text colour.
 struct LineInk {

@@ -35,14 +35,6 @@ std::string SettingsIn(LANGID language, const std::string& more) {
     return start + "Help=1\r\n" + more;
 }
 
-std::vector<WindowOpening> WindowsOfThisFile() {
-    std::vector<WindowOpening> windows;
-    for (const WindowOpening& o : guitest::kProgramWindows) {
-        if (o.templateId != IDD_HISTORY) windows.push_back(o);
-    }
-    return windows;
-}
-
 // Starts the program in `language` and opens the window; null (and a test failure) when it does
 // not show with the caption of that language.
 HWND StartAndOpen(Program& program, const WindowOpening& o, LANGID language) {
@@ -115,7 +107,7 @@ TEST_P(WindowInEnglish, NoCyrillicLetterInItsCaptionControlsOrHeadings) {
     Close(dialog);
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, WindowInEnglish, testing::ValuesIn(WindowsOfThisFile()),
+INSTANTIATE_TEST_SUITE_P(Windows, WindowInEnglish, testing::ValuesIn(guitest::kProgramWindows),
                          [](const testing::TestParamInfo<WindowOpening>& info) {
                              return std::string(info.param.name);
                          });
@@ -135,7 +127,9 @@ TEST_P(WindowInRussian, ShowsItsTemplatesTexts) {
     Program program;
     HWND dialog = StartAndOpen(program, o, guitest::kRussian);
     ASSERT_TRUE(dialog);
-    if (!t.caption.empty()) EXPECT_EQ(t.caption, guitest::TextW(dialog));
+    if (!t.caption.empty()) {
+        EXPECT_EQ(t.caption, guitest::TextW(dialog));
+    }
     const std::vector<HWND> children = Children(dialog);
     ASSERT_EQ(t.items.size(), children.size());
     for (size_t i = 0; i < children.size(); ++i) {
@@ -145,7 +139,7 @@ TEST_P(WindowInRussian, ShowsItsTemplatesTexts) {
     Close(dialog);
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, WindowInRussian, testing::ValuesIn(WindowsOfThisFile()),
+INSTANTIATE_TEST_SUITE_P(Windows, WindowInRussian, testing::ValuesIn(guitest::kProgramWindows),
                          [](const testing::TestParamInfo<WindowOpening>& info) {
                              return std::string(info.param.name);
                          });

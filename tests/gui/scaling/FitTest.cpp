@@ -128,7 +128,8 @@ TEST_P(ScalingDialog, EveryTextWholeAndTheWindowOnTheScreen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Dialogs, ScalingDialog,
-                         testing::Combine(testing::ValuesIn(scaling::kLanguageRuns), testing::ValuesIn(guitest::kProgramWindows)),
+                         testing::Combine(testing::ValuesIn(scaling::kLanguageRuns),
+                                          testing::ValuesIn(guitest::kProgramWindows)),
                          [](const testing::TestParamInfo<std::tuple<LanguageRun, guitest::WindowOpening>>& info) {
                              return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
                          });

@@ -58,8 +58,7 @@ inline std::function<std::wstring(LANGID)> ByLanguage(const wchar_t* russian, co
     return [russian, english](LANGID language) { return std::wstring(language == kEnglish ? english : russian); };
 }
 
-// The smallest subnormal has the float views' longest texts. The history window's caption is
-// Russian in both until it has English texts of its own.
+// The smallest subnormal has the float views' longest texts.
 inline const WindowOpening kProgramWindows[] = {
     {"WidthDialog", "", [](Program& p) { ClickControl(p, kWidthButtonIds[0]); }, AnyLanguage(L""), IDD_INPUT_INT},
     {"BitEditor8", "B0=8\r\n", [](Program& p) { ClickControl(p, kBinButtonIds[0]); },
@@ -77,7 +76,7 @@ inline const WindowOpening kProgramWindows[] = {
      IDD_FLOAT_VIEW},
     {"FloatView64", "B0=64\r\n", [](Program& p) { RowFloatView(p, L"8000000000000001"); },
      AnyLanguage(L"binary64 (double)"), IDD_FLOAT_VIEW},
-    {"History", "", [](Program& p) { SysCommand(p, IDM_HISTORY); }, AnyLanguage(L"История"), IDD_HISTORY},
+    {"History", "", [](Program& p) { SysCommand(p, IDM_HISTORY); }, ByLanguage(L"История", L"History"), IDD_HISTORY},
 };
 
 }  // namespace guitest

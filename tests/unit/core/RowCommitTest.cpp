@@ -2,11 +2,13 @@
 // commands, the row menu's operations and the typed texts record through it.
 #include <cstdint>
 #include <gtest/gtest.h>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "BankTestSupport.h"
 #include "FakeControlText.h"
+#include "StepTextsOfBothLanguages.h"
 #include "core/Commands.h"
 #include "core/RowCommit.h"
 #include "core/RowOperations.h"
@@ -24,12 +26,13 @@ TEST(CommitRow, RecordsTheRowBeforeAndAfterAsOneStep) {
     bank.values[2] = 0x1FF;
     FakeControlText texts;
     StepLog log;
-    EXPECT_TRUE(CommitRow(bank, texts, 2, {16, 0xABCD}, &log, "Строка 3: ширина 16"));
+    EXPECT_TRUE(CommitRow(bank, texts, 2, {16, 0xABCD}, &log, StepAction::Width));
     EXPECT_EQ(16, bank.widths[2]);
     EXPECT_EQ(0xABCDu, bank.values[2]);
     ASSERT_EQ(1u, log.steps.size());
     const Step& step = log.steps[0];
-    EXPECT_STREQ("Строка 3: ширина 16", step.what);
+    EXPECT_EQ("Строка 3: ширина 16", StepText(step, RussianStepTexts()));
+    EXPECT_EQ("Row 3: Width 16", StepText(step, EnglishStepTexts()));
     ASSERT_EQ(1, step.count);
     EXPECT_EQ(2, step.changes[0].row);
     EXPECT_EQ(8, step.changes[0].before.width);
@@ -48,7 +51,7 @@ TEST(CommitRow, NothingChangedIsNoStep) {
     bank.values[0] = 5;
     FakeControlText texts;
     StepLog log;
-    EXPECT_FALSE(CommitRow(bank, texts, 0, {8, 5}, &log, "Строка 1: HEX"));
+    EXPECT_FALSE(CommitRow(bank, texts, 0, {8, 5}, &log, StepAction::Hex));
     EXPECT_TRUE(log.steps.empty());
     EXPECT_EQ((std::vector<int>{BinKey(0), HexKey(0), DecKey(0)}), texts.writes);
 }
@@ -58,8 +61,8 @@ TEST(CommitRow, ARowOutsideTheBankDoesNothing) {
     const RegisterBank before = bank;
     FakeControlText texts;
     StepLog log;
-    EXPECT_FALSE(CommitRow(bank, texts, 5, {16, 1}, &log, "x"));
-    EXPECT_FALSE(CommitRow(bank, texts, -1, {16, 1}, &log, "x"));
+    EXPECT_FALSE(CommitRow(bank, texts, 5, {16, 1}, &log, StepAction::Described, "x"));
+    EXPECT_FALSE(CommitRow(bank, texts, -1, {16, 1}, &log, StepAction::Described, "x"));
     EXPECT_EQ(before, bank);
     EXPECT_TRUE(texts.writes.empty());
     EXPECT_TRUE(log.steps.empty());
@@ -71,7 +74,7 @@ struct CommandStepCase {
     const char* what;
 };
 
-// C is row 3 (shown as "Строка 3"), A holds 6 and B 3.
+// C is row 3, A holds 6 and B 3. A command reads the same in both languages.
 TEST(CommitRow, EachCommandIsAStepDescribedByItsButtonAndNumber) {
     const CommandStepCase cases[] = {
         {CommandKind::ShiftLeft, "3", "C = A << 3"}, {CommandKind::ShiftRight, "1", "C = A >> 1"},
@@ -93,7 +96,10 @@ TEST(CommitRow, EachCommandIsAStepDescribedByItsButtonAndNumber) {
         StepLog log;
         ASSERT_EQ(CommandOutcome::Applied, RunCommand(bank, texts, c.kind, c.parameter, &log));
         ASSERT_EQ(1u, log.steps.size());
+        EXPECT_EQ(StepAction::Described, log.steps[0].action);
         EXPECT_STREQ(c.what, log.steps[0].what);
+        EXPECT_EQ(c.what, StepText(log.steps[0], RussianStepTexts()));
+        EXPECT_EQ(c.what, StepText(log.steps[0], EnglishStepTexts()));
         ASSERT_EQ(1, log.steps[0].count);
         EXPECT_EQ(2, log.steps[0].changes[0].row);
         EXPECT_EQ(0xEEu, log.steps[0].changes[0].before.value);
@@ -122,6 +128,7 @@ struct OperationStepCase {
     uint64_t before;
     uint64_t after;
     const char* what;
+    const char* english;
 };
 
 void Paste(RegisterBank& bank, ControlText& texts, int row, StepRecorder* steps) {
@@ -137,14 +144,14 @@ void PutFloat(RegisterBank& bank, ControlText& texts, int row, StepRecorder* ste
 // Row 2, numbered 2 in the description.
 TEST(CommitRow, EachRowMenuItemIsAStepOfItsRow) {
     const OperationStepCase cases[] = {
-        {ClearRow, 8, 0x5A, 0, "Строка 2: Очистить"},
-        {FillRow, 8, 0x5A, 0xFF, "Строка 2: Заполнить"},
-        {InvertRow, 8, 0x5A, 0xA5, "Строка 2: Инверсия"},
-        {ReverseRowBytes, 16, 0x1234, 0x3412, "Строка 2: порядок байтов"},
-        {ReverseRowBits, 8, 0x01, 0x80, "Строка 2: порядок битов"},
-        {Paste, 8, 0, 0x12, "Строка 2: вставка"},
-        {PasteSigned, 64, 0, ~uint64_t{0}, "Строка 2: вставка"},
-        {PutFloat, 16, 0, 0x3C00, "Строка 2: плавающая точка"},
+        {ClearRow, 8, 0x5A, 0, "Строка 2: Очистить", "Row 2: Clear"},
+        {FillRow, 8, 0x5A, 0xFF, "Строка 2: Заполнить", "Row 2: Fill"},
+        {InvertRow, 8, 0x5A, 0xA5, "Строка 2: Инверсия", "Row 2: Invert"},
+        {ReverseRowBytes, 16, 0x1234, 0x3412, "Строка 2: порядок байтов", "Row 2: Byte order"},
+        {ReverseRowBits, 8, 0x01, 0x80, "Строка 2: порядок битов", "Row 2: Bit order"},
+        {Paste, 8, 0, 0x12, "Строка 2: вставка", "Row 2: Paste"},
+        {PasteSigned, 64, 0, ~uint64_t{0}, "Строка 2: вставка", "Row 2: Paste"},
+        {PutFloat, 16, 0, 0x3C00, "Строка 2: плавающая точка", "Row 2: Floating point"},
     };
     for (const OperationStepCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -155,7 +162,8 @@ TEST(CommitRow, EachRowMenuItemIsAStepOfItsRow) {
         StepLog log;
         c.operation(bank, texts, 1, &log);
         ASSERT_EQ(1u, log.steps.size());
-        EXPECT_STREQ(c.what, log.steps[0].what);
+        EXPECT_EQ(c.what, StepText(log.steps[0], RussianStepTexts()));
+        EXPECT_EQ(c.english, StepText(log.steps[0], EnglishStepTexts()));
         EXPECT_EQ(1, log.steps[0].changes[0].row);
         EXPECT_EQ(c.before, log.steps[0].changes[0].before.value);
         EXPECT_EQ(c.after, log.steps[0].changes[0].after.value);
@@ -172,16 +180,17 @@ struct TypedCase {
     int source;
     int box;
     const char* text;
-    const char* action;
+    std::optional<StepAction> action;
     const char* what;
+    const char* english;
 };
 
 TEST(CommitRow, ACommittedTextIsAStepNamedByItsBox) {
     const TypedCase cases[] = {
-        {FromHex, HexKey(4), "FF", nullptr, "Строка 5: HEX"},
-        {FromDec, DecKey(4), "255", nullptr, "Строка 5: DEC"},
-        {FromBin, BinKey(4), "11111111", nullptr, "Строка 5: BIN"},
-        {FromDec, DecKey(4), "255", "клавиатура", "Строка 5: клавиатура"},
+        {FromHex, HexKey(4), "FF", std::nullopt, "Строка 5: HEX", "Row 5: HEX"},
+        {FromDec, DecKey(4), "255", std::nullopt, "Строка 5: DEC", "Row 5: DEC"},
+        {FromBin, BinKey(4), "11111111", std::nullopt, "Строка 5: BIN", "Row 5: BIN"},
+        {FromDec, DecKey(4), "255", StepAction::Keypad, "Строка 5: клавиатура", "Row 5: Keypad"},
     };
     for (const TypedCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -191,7 +200,8 @@ TEST(CommitRow, ACommittedTextIsAStepNamedByItsBox) {
         texts.texts[c.box] = c.text;
         SyncRow(bank, texts, c.source, 4, &log, c.action);
         ASSERT_EQ(1u, log.steps.size());
-        EXPECT_STREQ(c.what, log.steps[0].what);
+        EXPECT_EQ(c.what, StepText(log.steps[0], RussianStepTexts()));
+        EXPECT_EQ(c.english, StepText(log.steps[0], EnglishStepTexts()));
         EXPECT_EQ(255u, log.steps[0].changes[0].after.value);
         // The same text committed again is no step.
         texts.texts[c.box] = c.text;
