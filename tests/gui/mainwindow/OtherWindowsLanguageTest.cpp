@@ -3,7 +3,7 @@
 // heading; the About window shows the English help text, the bit editor its English caption, the
 // code table its English heading and the floating-point view each kind of number in English.
 // Started in Russian, each shows its template's texts as it always did. (The history window's
-// texts are tested with the history window.)
+// steps in either language are tested with the history window.)
 #include <windows.h>
 
 #include <commctrl.h>
