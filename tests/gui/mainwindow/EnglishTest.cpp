@@ -39,8 +39,8 @@ struct TableText {
     UINT text;
 };
 constexpr TableText kWindowTexts[] = {
-    {IDC_LABEL_BITS, IDS_MAIN_BITS_LABEL},          {IDC_GROUP_COMMAND, IDS_MAIN_COMMAND_GROUP},
-    {IDC_LABEL_OPERANDS, IDS_MAIN_OPERANDS_LABEL},  {IDC_GROUP_SHIFT, IDS_MAIN_SHIFT_GROUP},
+    {IDC_LABEL_BITS, IDS_MAIN_BITS_LABEL},           {IDC_GROUP_COMMAND, IDS_MAIN_COMMAND_GROUP},
+    {IDC_LABEL_OPERANDS, IDS_MAIN_OPERANDS_LABEL},   {IDC_GROUP_SHIFT, IDS_MAIN_SHIFT_GROUP},
     {IDC_GROUP_BIT_COUNT, IDS_MAIN_BIT_COUNT_GROUP}, {IDC_LABEL_HELP, IDS_MAIN_HELP_LABEL},
 };
 
@@ -81,10 +81,19 @@ std::vector<ReferenceItem> ProgramMenuItems(LANGID language, bool englishChecked
 // The row popup with every item available.
 std::vector<ReferenceItem> RowPopupItems(LANGID language) {
     const auto item = [&](UINT id) { return ReferenceItem{ProgramText(id, language)}; };
-    return {item(IDS_ROW_MENU_CLEAR),     item(IDS_ROW_MENU_FILL),     item(IDS_ROW_MENU_INVERT), {nullptr},
-            item(IDS_ROW_MENU_REVERSE_BYTES), item(IDS_ROW_MENU_REVERSE_BITS), {nullptr},
-            item(IDS_ROW_MENU_COPY_HEX),  item(IDS_ROW_MENU_COPY_DEC), item(IDS_ROW_MENU_COPY_BIN),
-            item(IDS_ROW_MENU_PASTE),     {nullptr},                   item(IDS_ROW_MENU_FLOAT)};
+    return {item(IDS_ROW_MENU_CLEAR),
+            item(IDS_ROW_MENU_FILL),
+            item(IDS_ROW_MENU_INVERT),
+            {nullptr},
+            item(IDS_ROW_MENU_REVERSE_BYTES),
+            item(IDS_ROW_MENU_REVERSE_BITS),
+            {nullptr},
+            item(IDS_ROW_MENU_COPY_HEX),
+            item(IDS_ROW_MENU_COPY_DEC),
+            item(IDS_ROW_MENU_COPY_BIN),
+            item(IDS_ROW_MENU_PASTE),
+            {nullptr},
+            item(IDS_ROW_MENU_FLOAT)};
 }
 
 // The context menu, opened by a right click on the window's background (a label lets it through).
@@ -221,9 +230,9 @@ void ExpectSameControls(const std::vector<ControlSeen>& before, const std::vecto
         const ControlSeen& b = before[i];
         const ControlSeen& n = now[i];
         EXPECT_TRUE(b == n) << "control " << b.id << " \"" << FromUtf16(b.text).GetString() << "\" at " << b.place.left
-                            << "," << b.place.top << "-" << b.place.right << "," << b.place.bottom << " is now "
-                            << n.id << " \"" << FromUtf16(n.text).GetString() << "\" at " << n.place.left << ","
-                            << n.place.top << "-" << n.place.right << "," << n.place.bottom;
+                            << "," << b.place.top << "-" << b.place.right << "," << b.place.bottom << " is now " << n.id
+                            << " \"" << FromUtf16(n.text).GetString() << "\" at " << n.place.left << "," << n.place.top
+                            << "-" << n.place.right << "," << n.place.bottom;
     }
 }
 

@@ -87,8 +87,7 @@ inline bool CaptureReferencePopup(const std::vector<ReferenceItem>& items, guite
         if (!item.text) {
             ::AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
         } else {
-            ::AppendMenuW(menu,
-                          MF_STRING | (item.greyed ? MF_GRAYED : MF_ENABLED) | (item.checked ? MF_CHECKED : 0),
+            ::AppendMenuW(menu, MF_STRING | (item.greyed ? MF_GRAYED : MF_ENABLED) | (item.checked ? MF_CHECKED : 0),
                           id++, item.text);
         }
     }
