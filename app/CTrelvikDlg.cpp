@@ -148,7 +148,7 @@ void CTrelvikDlg::DoDataExchange(CDataExchange* pDX) {
 BOOL CTrelvikDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     SetWindowText(kCaption);
-    FitControlsToTextsOfEitherLanguage();
+    FitControlsToTexts(m_hWnd);
     UseCrispCommandFont();
 
     // Registered before the geometry is restored, so that a restored size is laid out at once.

@@ -109,9 +109,6 @@ protected:
     void ToggleEnglish();
     // Every text of the main window and its menus in the language now chosen.
     void RetextMainWindow();
-    // Widens the controls for their texts in both languages (controls/DisplayScaling), so that a
-    // change of language while the window is open never cuts a text.
-    void FitControlsToTextsOfEitherLanguage();
     // The history window, a menu item after English (CTrelvikDlgHistoryWindow.cpp).
     void OpenHistory();
     void CloseHistory();

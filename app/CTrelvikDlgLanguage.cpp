@@ -3,7 +3,6 @@
 // default) every text is the Russian one of the templates and the Russian string table.
 #include "app/CTrelvikDlg.h"
 #include "app/ProgramLanguage.h"
-#include "controls/DisplayScaling.h"
 #include "framework/DialogTexts.h"
 #include "framework/ResourceLanguage.h"
 #include "res/resource.h"
@@ -25,26 +24,10 @@ void CTrelvikDlg::ToggleEnglish() {
     RetextMainWindow();
 }
 
-// The fitting runs once, at the opening, and only widens: fitted to the texts of the language shown
-// alone, the window would cut the longer texts of the other one when the user switches while it is
-// open. So each language's texts are put in for a fitting of their own, the chosen one's last. The
-// English texts are no wider than the Russian ones, so a window started in Russian is laid out as
-// it always was. At the templates' scaling nothing is fitted (every text of both fits the template,
-// as the window tests check), and the texts are not swapped for nothing.
-void CTrelvikDlg::FitControlsToTextsOfEitherLanguage() {
-    if (ScreenDpi() == kDesignDpi) return;
-    const LANGID chosen = ResourceLanguage();
-    for (const Language language : {Language::Russian, Language::English}) {
-        if (LanguageId(language) == chosen) continue;
-        SetResourceLanguage(LanguageId(language));
-        ApplyDialogTexts(m_hWnd, IDD_TRELVIK_DIALOG);
-        FitControlsToTexts(m_hWnd);
-    }
-    SetResourceLanguage(chosen);
-    ApplyDialogTexts(m_hWnd, IDD_TRELVIK_DIALOG);
-    FitControlsToTexts(m_hWnd);
-}
-
+// The controls were fitted to their texts once, at the opening (controls/DisplayScaling), and are
+// not fitted again: the texts of both languages fit the room the window has at 96, 144 and 192 DPI,
+// whichever language it opened in (the scaling window tests check it after a change in each
+// direction), so a change keeps the layout and every place stays as it was.
 void CTrelvikDlg::RetextMainWindow() {
     ApplyDialogTexts(m_hWnd, IDD_TRELVIK_DIALOG);
     RetextSystemMenu();

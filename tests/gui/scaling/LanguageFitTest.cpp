@@ -1,7 +1,7 @@
 // The main window in either language at the display's scaling (the test command runs this program
 // at 96, 144 and 192 DPI): every text whole when the window starts in English, and after each
-// change of language while it is open, in both directions; and laid out alike in either language,
-// so that a change needs no new layout.
+// change of language while it is open, in both directions; laid out alike in either language, so
+// that a change needs no new layout.
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -104,8 +104,8 @@ TEST(ScalingInEnglish, MainWindowLaidOutAlikeInEitherLanguage) {
         }
         EXPECT_TRUE(CloseProgram(program));
     }
-    EXPECT_TRUE(::EqualRect(&clients[0], &clients[1])) << clients[0].right << "x" << clients[0].bottom << " and "
-                                                        << clients[1].right << "x" << clients[1].bottom;
+    EXPECT_TRUE(::EqualRect(&clients[0], &clients[1]))
+        << clients[0].right << "x" << clients[0].bottom << " and " << clients[1].right << "x" << clients[1].bottom;
     ASSERT_EQ(places[0].size(), places[1].size());
     for (size_t i = 0; i < places[0].size(); ++i) {
         const RECT& r = places[0][i];
