@@ -97,14 +97,16 @@ std::vector<ReferenceItem> RowPopupItems(LANGID language) {
 }
 
 // The context menu, opened by a right click on the window's background (a label lets it through).
-HWND OpenContextMenu(const Program& program) {
+// The window is brought to the front first: just after another menu has closed, the program's
+// thread may not yet have its activation and focus back, and keys for the menu would go nowhere.
+HWND OpenContextMenu(Program& program) {
     guitest::Pump(::GetDoubleClickTime() + 50);
-    if (!guitest::RightClick(program.Control(IDC_LABEL_BIN))) return nullptr;
+    if (!program.BringToFront() || !guitest::RightClick(program.Control(IDC_LABEL_BIN))) return nullptr;
     return WhenShown(program.WaitForPopupMenu());
 }
 
 // "English" is the context menu's last item but one.
-bool ChooseEnglishFromContextMenu(const Program& program) {
+bool ChooseEnglishFromContextMenu(Program& program) {
     HWND menu = OpenContextMenu(program);
     if (!menu) return false;
     ShownItem item;
@@ -113,7 +115,8 @@ bool ChooseEnglishFromContextMenu(const Program& program) {
     return guitest::WaitForWindowGone(menu);
 }
 
-bool EnglishCheckedInContextMenu(const Program& program, bool* checked) {
+bool EnglishCheckedInContextMenu(Program& program, bool* checked) {
+    if (!program.BringToFront()) return false;
     const std::vector<ShownItem> items =
         ReadContextMenu(program, [&] { return guitest::RightClick(program.Control(IDC_LABEL_BIN)); });
     if (items.size() < 2) return false;
@@ -121,7 +124,7 @@ bool EnglishCheckedInContextMenu(const Program& program, bool* checked) {
     return true;
 }
 
-void ExpectCheckMarks(const Program& program, bool checked) {
+void ExpectCheckMarks(Program& program, bool checked) {
     SCOPED_TRACE(checked ? "English checked" : "English not checked");
     ExpectSystemMenuCheckMark(program, kEnglishFromLast, checked);
     bool inContextMenu = !checked;
@@ -139,7 +142,7 @@ bool CaptureProgramPopup(HWND popup, guitest::ScreenPixels* picture) {
     return popup && MovePointerOffPopup(popup) && CapturePainted(popup, picture);
 }
 
-bool CaptureContextMenu(const Program& program, guitest::ScreenPixels* picture) {
+bool CaptureContextMenu(Program& program, guitest::ScreenPixels* picture) {
     HWND menu = OpenContextMenu(program);
     const bool captured = CaptureProgramPopup(menu, picture);
     if (menu) CloseMenu(menu);
