@@ -24,6 +24,10 @@ void CTrelvikDlg::ToggleEnglish() {
     RetextMainWindow();
 }
 
+// The controls were fitted to their texts once, at the opening (controls/DisplayScaling), and are
+// not fitted again: the texts of both languages fit the room the window has at 96, 144 and 192 DPI,
+// whichever language it opened in (the scaling window tests check it after a change in each
+// direction), so a change keeps the layout and every place stays as it was.
 void CTrelvikDlg::RetextMainWindow() {
     ApplyDialogTexts(m_hWnd, IDD_TRELVIK_DIALOG);
     RenameForScreenReaders();

@@ -2,6 +2,7 @@
 // same items open as the main window's context menu: a window manager (every Linux desktop) takes
 // the caption's menu for its own, and there the context menu is the way to reach them.
 #include "app/CTrelvikDlg.h"
+#include "app/TableText.h"
 #include "res/resource.h"
 
 namespace {
@@ -14,12 +15,6 @@ UINT CheckedIf(bool checked) {
     return MF_STRING | CheckMark(checked);
 }
 
-CString MenuText(UINT id) {
-    CString text;
-    text.LoadString(id);
-    return text;
-}
-
 // Every item AppendProgramMenuItems may append.
 constexpr UINT kProgramMenuItemIds[] = {IDM_ABOUTBOX,  IDM_KEYCODE, IDM_VIRTKEY, IDM_ONTOP,
                                         IDM_SIGNEDDEC, IDM_ENGLISH, IDM_HISTORY};
@@ -30,17 +25,16 @@ constexpr UINT kProgramMenuItemIds[] = {IDM_ABOUTBOX,  IDM_KEYCODE, IDM_VIRTKEY,
 // the system menu takes it once at the start (its marks then follow each toggle), the context
 // menu afresh at every opening. An item added here is in both.
 void CTrelvikDlg::AppendProgramMenuItems(CMenu& menu) {
-    CString about;
-    about.LoadString(IDS_ABOUTBOX);
+    const CString about = TableText(IDS_ABOUTBOX);
     if (!about.IsEmpty()) {
         menu.AppendMenu(MF_STRING, IDM_ABOUTBOX, about);
-        menu.AppendMenu(MF_STRING, IDM_KEYCODE, MenuText(IDS_MENU_KEYCODE));
-        menu.AppendMenu(CheckedIf(m_keypadOption != 0), IDM_VIRTKEY, MenuText(IDS_MENU_VIRTKEY));
+        menu.AppendMenu(MF_STRING, IDM_KEYCODE, TableText(IDS_MENU_KEYCODE));
+        menu.AppendMenu(CheckedIf(m_keypadOption != 0), IDM_VIRTKEY, TableText(IDS_MENU_VIRTKEY));
     }
-    menu.AppendMenu(CheckedIf(m_onTop), IDM_ONTOP, MenuText(IDS_MENU_ONTOP));
-    menu.AppendMenu(CheckedIf(m_bank.signedDec), IDM_SIGNEDDEC, MenuText(IDS_MENU_SIGNEDDEC));
-    menu.AppendMenu(CheckedIf(m_english), IDM_ENGLISH, MenuText(IDS_MENU_ENGLISH));
-    menu.AppendMenu(MF_STRING, IDM_HISTORY, MenuText(IDS_MENU_HISTORY));
+    menu.AppendMenu(CheckedIf(m_onTop), IDM_ONTOP, TableText(IDS_MENU_ONTOP));
+    menu.AppendMenu(CheckedIf(m_bank.signedDec), IDM_SIGNEDDEC, TableText(IDS_MENU_SIGNEDDEC));
+    menu.AppendMenu(CheckedIf(m_english), IDM_ENGLISH, TableText(IDS_MENU_ENGLISH));
+    menu.AppendMenu(MF_STRING, IDM_HISTORY, TableText(IDS_MENU_HISTORY));
 }
 
 // The system menu's items of the program in the language now chosen: taken out and appended

@@ -3,6 +3,7 @@
 // as a floating-point number.
 #include "app/CTrelvikDlg.h"
 #include "app/ClipboardText.h"
+#include "app/TableText.h"
 #include "core/BitOrder.h"
 #include "core/CodeLiteral.h"
 #include "core/FloatForms.h"
@@ -28,15 +29,16 @@ LiteralBase BaseOfCopyItem(UINT id) {
 // and the clipboard of this showing.
 void CTrelvikDlg::AppendRowMenuExtras(CMenu& popup, int row) {
     popup.AppendMenu(MF_SEPARATOR);
-    popup.AppendMenu(EnabledIf(CanReverseBytes(m_bank.widths[row])), ID_ROW_REVERSE_BYTES, "Обратный порядок байтов");
-    popup.AppendMenu(MF_STRING, ID_ROW_REVERSE_BITS, "Обратный порядок битов");
+    popup.AppendMenu(EnabledIf(CanReverseBytes(m_bank.widths[row])), ID_ROW_REVERSE_BYTES,
+                     TableText(IDS_ROW_MENU_REVERSE_BYTES));
+    popup.AppendMenu(MF_STRING, ID_ROW_REVERSE_BITS, TableText(IDS_ROW_MENU_REVERSE_BITS));
     popup.AppendMenu(MF_SEPARATOR);
-    popup.AppendMenu(MF_STRING, ID_ROW_COPY_HEX, "Копировать HEX");
-    popup.AppendMenu(MF_STRING, ID_ROW_COPY_DEC, "Копировать DEC");
-    popup.AppendMenu(MF_STRING, ID_ROW_COPY_BIN, "Копировать BIN");
-    popup.AppendMenu(EnabledIf(ClipboardHasText()), ID_ROW_PASTE, "Вставить");
+    popup.AppendMenu(MF_STRING, ID_ROW_COPY_HEX, TableText(IDS_ROW_MENU_COPY_HEX));
+    popup.AppendMenu(MF_STRING, ID_ROW_COPY_DEC, TableText(IDS_ROW_MENU_COPY_DEC));
+    popup.AppendMenu(MF_STRING, ID_ROW_COPY_BIN, TableText(IDS_ROW_MENU_COPY_BIN));
+    popup.AppendMenu(EnabledIf(ClipboardHasText()), ID_ROW_PASTE, TableText(IDS_ROW_MENU_PASTE));
     popup.AppendMenu(MF_SEPARATOR);
-    popup.AppendMenu(EnabledIf(IsFloatWidth(m_bank.widths[row])), ID_ROW_FLOAT, "Число с плавающей точкой…");
+    popup.AppendMenu(EnabledIf(IsFloatWidth(m_bank.widths[row])), ID_ROW_FLOAT, TableText(IDS_ROW_MENU_FLOAT));
 }
 
 // A width without whole bytes does nothing: the item was greyed for it.

@@ -62,6 +62,13 @@ BOOL CMenu::AppendMenu(UINT flags, UINT_PTR id, const char* text) {
     return ::AppendMenuW(m_hMenu, flags, id, ToUtf16(text).c_str());
 }
 
+BOOL CMenu::ModifyMenu(UINT position, UINT flags, UINT_PTR id, const char* text) {
+    if (!text || (flags & (MF_SEPARATOR | MF_BITMAP | MF_OWNERDRAW))) {
+        return ::ModifyMenuW(m_hMenu, position, flags, id, nullptr);
+    }
+    return ::ModifyMenuW(m_hMenu, position, flags, id, ToUtf16(text).c_str());
+}
+
 BOOL CMenu::DeleteMenu(UINT id) {
     return ::DeleteMenu(m_hMenu, id, MF_BYCOMMAND);
 }

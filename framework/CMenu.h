@@ -33,6 +33,9 @@ public:
     // The popup at `position`, kept by this object; null if there is none.
     CMenu* GetSubMenu(int position);
     BOOL AppendMenu(UINT flags, UINT_PTR id = 0, const char* text = nullptr);
+    // Replaces the item at `position` (a command with MF_BYCOMMAND, an index with MF_BYPOSITION)
+    // with a new one, e.g. the same command with another text; FALSE if there is no such item.
+    BOOL ModifyMenu(UINT position, UINT flags, UINT_PTR id = 0, const char* text = nullptr);
     // MF_CHECKED or MF_UNCHECKED, with MF_BYCOMMAND (0) or MF_BYPOSITION; the previous state, or
     // (DWORD)-1 if there is no such item.
     DWORD CheckMenuItem(UINT id, UINT flags);

@@ -31,6 +31,23 @@
 #define IDS_MENU_HISTORY 215
 
 // Texts: the main window, its row menu, its value tips (2000..2199)
+#define IDS_MAIN_BITS_LABEL 2000
+#define IDS_MAIN_COMMAND_GROUP 2001
+#define IDS_MAIN_OPERANDS_LABEL 2002
+#define IDS_MAIN_SHIFT_GROUP 2003
+#define IDS_MAIN_BIT_COUNT_GROUP 2004
+#define IDS_MAIN_HELP_LABEL 2005
+// The row popup's items, in their order
+#define IDS_ROW_MENU_CLEAR 2016
+#define IDS_ROW_MENU_FILL 2017
+#define IDS_ROW_MENU_INVERT 2018
+#define IDS_ROW_MENU_REVERSE_BYTES 2019
+#define IDS_ROW_MENU_REVERSE_BITS 2020
+#define IDS_ROW_MENU_COPY_HEX 2021
+#define IDS_ROW_MENU_COPY_DEC 2022
+#define IDS_ROW_MENU_COPY_BIN 2023
+#define IDS_ROW_MENU_PASTE 2024
+#define IDS_ROW_MENU_FLOAT 2025
 
 // Texts: the other windows and their controls (2200..2499)
 #define IDS_ABOUT_CAPTION 2200
@@ -219,7 +236,8 @@
 #define IDS_HISTORY_BEFORE_COLUMN 2856
 #define IDS_HISTORY_AFTER_COLUMN 2857
 
-// Main dialog (102): column labels
+// Main dialog (102): column labels ("Бит:" over the width buttons)
+#define IDC_LABEL_BITS 1122
 #define IDC_LABEL_BIN 1036
 #define IDC_LABEL_HEX 1037
 #define IDC_LABEL_DEC 1038
@@ -284,6 +302,11 @@
 #define IDC_SHIFT_COUNT 1115
 #define IDC_BIT_COUNT 1117
 #define IDC_CONSTANT 1118
+// The command area's texts: the groups " Сдвиг: " and " Бит: " and the two lines below it
+#define IDC_GROUP_SHIFT 1123
+#define IDC_GROUP_BIT_COUNT 1124
+#define IDC_LABEL_OPERANDS 1125
+#define IDC_LABEL_HELP 1126
 
 // Row popup menu (131)
 #define ID_ROW_CLEAR 32774

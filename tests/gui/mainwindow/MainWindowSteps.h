@@ -13,18 +13,19 @@
 
 namespace mainwindow {
 
-// The texts of the program's error box, from its string table.
-inline const wchar_t* ErrorCaption() {
-    return guitest::ProgramText(IDS_ERROR_CAPTION);
+// The texts of the program's error box, from its string table (Russian unless asked).
+inline const wchar_t* ErrorCaption(LANGID language = guitest::kRussian) {
+    return guitest::ProgramText(IDS_ERROR_CAPTION, language);
 }
-inline const wchar_t* BadNumberText() {
-    return guitest::ProgramText(IDS_BAD_NUMBER);
+inline const wchar_t* BadNumberText(LANGID language = guitest::kRussian) {
+    return guitest::ProgramText(IDS_BAD_NUMBER, language);
 }
 
-// The program's error box, read and answered while it is modal: its text, owned by the main window,
-// one OK button and the error icon.
-inline void ExpectErrorBox(const guitest::Program& program, const wchar_t* text = BadNumberText()) {
-    const guitest::MessageBoxSeen box = program.WaitForMessageBox(ErrorCaption());
+// The program's error box, read and answered while it is modal: its caption and text, owned by the
+// main window, one OK button and the error icon.
+inline void ExpectErrorBox(const guitest::Program& program, const wchar_t* text = BadNumberText(),
+                           const wchar_t* caption = ErrorCaption()) {
+    const guitest::MessageBoxSeen box = program.WaitForMessageBox(caption);
     ASSERT_TRUE(box.hwnd);
     EXPECT_EQ(text, box.text);
     EXPECT_EQ(program.Window(), ::GetWindow(box.hwnd, GW_OWNER));

@@ -8,6 +8,7 @@
 
 #include "framework/Cp1251.h"
 #include "gui/mainwindow/MainWindowSteps.h"
+#include "gui/mainwindow/ReferencePopup.h"
 #include "gui/mainwindow/RowPopup.h"
 #include "gui/mainwindow/RowPopupSteps.h"
 #include "gui/support/ClipboardContents.h"
@@ -29,13 +30,8 @@ constexpr char kWidths[] = "[Main]\r\nB0=8\r\nB1=12\r\nB2=16\r\nB3=32\r\nB4=64\r
 
 // --- the popup as a picture -----------------------------------------------------------------
 
-struct ShownItem {
-    const wchar_t* text;  // null: a separator
-    bool greyed;
-};
-
 // The popup the program must show: the resource's three items, then the additions.
-std::vector<ShownItem> ExpectedItems(bool bytesGreyed, bool pasteGreyed, bool floatGreyed) {
+std::vector<ReferenceItem> ExpectedItems(bool bytesGreyed, bool pasteGreyed, bool floatGreyed) {
     return {{L"Очистить", false},
             {L"Заполнить", false},
             {L"Инверсия", false},
@@ -49,92 +45,6 @@ std::vector<ShownItem> ExpectedItems(bool bytesGreyed, bool pasteGreyed, bool fl
             {L"Вставить", pasteGreyed},
             {nullptr, false},
             {L"Число с плавающей точкой…", floatGreyed}};
-}
-
-// Whether the middle of `expected` (all but a sixth of the width at each side) shows, exactly,
-// somewhere in `shown` no further than that sixth to either side. Under Wine the screen can show
-// a popup some pixels beside its window rectangle, so two copies of one popup may be shifted
-// sideways against each other.
-bool ShowsTheMiddleOf(const guitest::ScreenPixels& expected, const guitest::ScreenPixels& shown) {
-    if (expected.Width() != shown.Width() || expected.Height() != shown.Height()) return false;
-    const int margin = expected.Width() / 6;
-    for (int dx = -margin; dx <= margin; ++dx) {
-        bool same = true;
-        for (int y = 0; y < expected.Height() && same; ++y) {
-            for (int x = margin; x < expected.Width() - margin && same; ++x) {
-                same = expected.At(x, y) == shown.At(x + dx, y);
-            }
-        }
-        if (same) return true;
-    }
-    return false;
-}
-
-// Pixels that differ between two copies of one size; -1 when the sizes differ.
-int Differing(const guitest::ScreenPixels& a, const guitest::ScreenPixels& b) {
-    if (a.Width() != b.Width() || a.Height() != b.Height()) return -1;
-    int differing = 0;
-    for (int y = 0; y < a.Height(); ++y) {
-        for (int x = 0; x < a.Width(); ++x) {
-            if (a.At(x, y) != b.At(x, y)) ++differing;
-        }
-    }
-    return differing;
-}
-
-int HighlightPixels(const guitest::ScreenPixels& p) {
-    return p.Count(RECT{0, 0, p.Width(), p.Height()}, [](COLORREF c) {
-        return c == ::GetSysColor(COLOR_HIGHLIGHT) || c == ::GetSysColor(COLOR_MENUHILIGHT);
-    });
-}
-
-// What the screen shows of the popup once it has painted and stays where it is: two copies a
-// moment apart agree, of the same place, and most of it is the menu's background.
-bool CapturePainted(HWND popup, guitest::ScreenPixels* picture) {
-    guitest::ScreenPixels previous;
-    RECT previousRect = {};
-    return guitest::WaitUntil([&] {
-        RECT rect = {};
-        if (!::GetWindowRect(popup, &rect) || !picture->Capture(rect)) return false;
-        const int background =
-            picture->CountColour(RECT{0, 0, picture->Width(), picture->Height()}, ::GetSysColor(COLOR_MENU));
-        const bool settled = ::EqualRect(&rect, &previousRect) && Differing(previous, *picture) == 0 &&
-                             background * 2 > picture->Width() * picture->Height();
-        previous = *picture;
-        previousRect = rect;
-        return settled;
-    });
-}
-
-// Builds a menu of these items in this process and shows it with the system's own popup code,
-// the pointer away from it: the picture that the program's popup must match pixel for pixel.
-bool CaptureReferencePopup(const std::vector<ShownItem>& items, guitest::ScreenPixels* picture) {
-    HMENU menu = ::CreatePopupMenu();
-    UINT id = 1;
-    for (const ShownItem& item : items) {
-        if (!item.text) {
-            ::AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
-        } else {
-            ::AppendMenuW(menu, MF_STRING | (item.greyed ? MF_GRAYED : MF_ENABLED), id++, item.text);
-        }
-    }
-    HWND owner = ::CreateWindowExW(0, L"Static", L"", WS_POPUP | WS_VISIBLE, 700, 20, 20, 20, nullptr, nullptr,
-                                   ::GetModuleHandleW(nullptr), nullptr);
-    ::SetForegroundWindow(owner);
-    guitest::MoveCursor(POINT{10, 10});
-    bool captured = false;
-    guitest::RunModal(
-        [&] { return static_cast<INT_PTR>(::TrackPopupMenu(menu, TPM_RETURNCMD, 60, 60, 0, owner, nullptr)); },
-        [&] {
-            HWND popup = guitest::WaitForWindow(L"#32768", nullptr);
-            if (!popup) return;
-            captured = CapturePainted(popup, picture);
-            ::EndMenu();
-            guitest::WaitForWindowGone(popup);
-        });
-    ::DestroyWindow(owner);
-    ::DestroyMenu(menu);
-    return captured;
 }
 
 // The program's popup, from the resource and the additions, looks exactly as a menu of the
@@ -159,14 +69,7 @@ TEST(MainWindowRowMenuExtras, ThePopupLooksAsAMenuOfTheExpectedItems) {
         PopupOnScreen shown;
         HWND popup = OpenPopup(program, c.row, &shown);
         ASSERT_TRUE(popup);
-        guitest::ScreenPixels programs;
-        const bool same = guitest::WaitUntil([&] {
-            RECT rect = {};
-            return ::GetWindowRect(popup, &rect) && programs.Capture(rect) && ShowsTheMiddleOf(reference, programs);
-        });
-        EXPECT_TRUE(same) << reference.Width() << "x" << reference.Height() << " expected, " << programs.Width() << "x"
-                          << programs.Height() << " shown, " << Differing(reference, programs)
-                          << " pixels differ; highlighted pixels: " << HighlightPixels(programs);
+        ExpectPopupLooksAs(popup, reference);
         guitest::PressKey(VK_ESCAPE);
         ASSERT_TRUE(guitest::WaitForWindowGone(popup));
         ASSERT_TRUE(program.BringToFront());

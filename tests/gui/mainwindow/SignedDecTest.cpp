@@ -25,26 +25,11 @@ constexpr wchar_t kMinus128At64[] = L"11111111'11111111'11111111'11111111'111111
 constexpr char kWidths[] = "[Main]\r\nB0=8\r\nB4=64\r\n";
 
 void ExpectCheckMark(const Program& program, bool checked) {
-    SCOPED_TRACE(checked ? "checked" : "not checked");
-    HWND menu = OpenSystemMenuAt(program, kSignedDecFromLast);
-    ASSERT_TRUE(menu);
-    int marks = -1;
-    const bool seen = guitest::WaitUntil([&] {
-        marks = guitest::HighlightedItemMarkPixels(menu);
-        return checked ? marks > 5 : marks == 0;
-    });
-    EXPECT_TRUE(seen) << marks << " pixels in the check-mark margin (-1: no item highlighted)";
-    guitest::PressKey(VK_ESCAPE);
-    guitest::WaitForWindowGone(menu);
-    // Escape leaves the caption's menu mode running; a click on a label ends it and moves no focus.
-    guitest::Click(program.Control(IDC_LABEL_BIN));
+    ExpectSystemMenuCheckMark(program, kSignedDecFromLast, checked);
 }
 
 void ToggleThroughTheMenu(const Program& program) {
-    HWND menu = OpenSystemMenuAt(program, kSignedDecFromLast);
-    ASSERT_TRUE(menu);
-    guitest::PressKey(VK_RETURN);
-    guitest::WaitForWindowGone(menu);
+    ASSERT_TRUE(ChooseFromSystemMenu(program, kSignedDecFromLast));
 }
 
 bool CloseProgram(Program& program) {

@@ -6,6 +6,7 @@
 
 #include "gui/support/PopupMenuScreen.h"
 #include "gui/support/Program.h"
+#include "res/resource.h"
 
 namespace mainwindow {
 
@@ -49,6 +50,32 @@ inline HWND OpenSystemMenuAt(const guitest::Program& program, int fromLast) {
         }
     }
     return menu;
+}
+
+// Opens the menu at the item and waits until it shows its check mark, or shows none; then closes
+// the menu. Escape leaves the caption's menu mode running; a click on a label ends it and moves no
+// focus.
+inline void ExpectSystemMenuCheckMark(const guitest::Program& program, int fromLast, bool checked) {
+    SCOPED_TRACE(checked ? "checked" : "not checked");
+    HWND menu = OpenSystemMenuAt(program, fromLast);
+    ASSERT_TRUE(menu);
+    int marks = -1;
+    const bool seen = guitest::WaitUntil([&] {
+        marks = guitest::HighlightedItemMarkPixels(menu);
+        return checked ? marks > 5 : marks == 0;
+    });
+    EXPECT_TRUE(seen) << marks << " pixels in the check-mark margin (-1: no item highlighted)";
+    guitest::PressKey(VK_ESCAPE);
+    guitest::WaitForWindowGone(menu);
+    guitest::Click(program.Control(IDC_LABEL_BIN));
+}
+
+// Chooses the item with Enter; its command arrives a moment after the menu has gone.
+inline bool ChooseFromSystemMenu(const guitest::Program& program, int fromLast) {
+    HWND menu = OpenSystemMenuAt(program, fromLast);
+    if (!menu) return false;
+    guitest::PressKey(VK_RETURN);
+    return guitest::WaitForWindowGone(menu);
 }
 
 }  // namespace mainwindow

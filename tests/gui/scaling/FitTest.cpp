@@ -27,14 +27,7 @@ using guitest::SysCommand;
 using scaling::DialogFont;
 using scaling::LanguageRun;
 
-void ExpectWhole(HWND dialog, int templateId, const std::vector<int>& values = {}) {
-    ASSERT_TRUE(dialog);
-    SCOPED_TRACE(testing::Message() << "at " << scaling::ScreenDpi() << " DPI");
-    const DialogFont font;
-    for (const std::string& fault : scaling::CutTexts(dialog, font, values)) ADD_FAILURE() << "cut: " << fault;
-    for (const std::string& fault : scaling::NewOverlaps(dialog, templateId)) ADD_FAILURE() << "overlap: " << fault;
-    for (const std::string& fault : scaling::OutOfReach(dialog)) ADD_FAILURE() << "out of reach: " << fault;
-}
+using scaling::ExpectWhole;
 
 void Close(HWND dialog) {
     ::PostMessageW(dialog, WM_COMMAND, IDCANCEL, 0);

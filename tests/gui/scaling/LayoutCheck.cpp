@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <sstream>
 
 #include "framework/Cp1251.h"
@@ -11,6 +12,15 @@
 #include "win32/resources/DialogTemplate.h"
 
 namespace scaling {
+
+void ExpectWhole(HWND dialog, int templateId, const std::vector<int>& values) {
+    ASSERT_TRUE(dialog);
+    SCOPED_TRACE(testing::Message() << "at " << ScreenDpi() << " DPI");
+    const DialogFont font;
+    for (const std::string& fault : CutTexts(dialog, font, values)) ADD_FAILURE() << "cut: " << fault;
+    for (const std::string& fault : NewOverlaps(dialog, templateId)) ADD_FAILURE() << "overlap: " << fault;
+    for (const std::string& fault : OutOfReach(dialog)) ADD_FAILURE() << "out of reach: " << fault;
+}
 
 namespace {
 

@@ -45,6 +45,9 @@ std::vector<std::string> OutOfReach(HWND dialog);
 
 std::string Describe(HWND control);
 
+// The three checks above as test failures, each fault named, with the scaling they were made at.
+void ExpectWhole(HWND dialog, int templateId, const std::vector<int>& values = {});
+
 // With TRELVIK_SCREENSHOT_DIR set (scripts/test-scaling.sh --screenshots), the window as the screen
 // shows it is saved there as <name>-<dpi>.bmp, for people to look at; otherwise nothing happens.
 void SaveScreenshot(HWND window, const std::string& name);

@@ -25,7 +25,7 @@ constexpr DWORD kFirstRadio = kChild | BS_AUTORADIOBUTTON | WS_GROUP;
 constexpr DWORD kRadio = kChild | BS_AUTORADIOBUTTON;
 
 const std::vector<ExpectedControl> kMainControls = {
-    {IDC_STATIC, L"STATIC", 12, 7, 16, 8, L"Бит:", kLabel, 0},
+    {IDC_LABEL_BITS, L"STATIC", 12, 7, 16, 8, L"Бит:", kLabel, 0},
     {IDC_LABEL_BIN, L"STATIC", 80, 7, 12, 8, L"BIN", kLabel, 0},
     {IDC_LABEL_HEX, L"STATIC", 153, 7, 14, 8, L"HEX", kLabel, 0},
     {IDC_LABEL_DEC, L"STATIC", 207, 7, 14, 8, L"DEC", kLabel, 0},
@@ -86,14 +86,14 @@ const std::vector<ExpectedControl> kMainControls = {
     {1024, L"BUTTON", 161, 116, 23, 14, L">>", kPush, 0},
     {1025, L"BUTTON", 109, 140, 23, 14, L"AND", kPush, 0},
     {1026, L"BUTTON", 135, 140, 23, 14, L"OR", kPush, 0},
-    {IDC_STATIC, L"STATIC", 7, 170, 112, 8, L"\"A\" команда \"B\" результат в \"С\"", kLabel, 0},
+    {IDC_LABEL_OPERANDS, L"STATIC", 7, 170, 112, 8, L"\"A\" команда \"B\" результат в \"С\"", kLabel, 0},
     {1051, L"BUTTON", 161, 140, 23, 14, L"XOR", kPush, 0},
-    {IDC_STATIC, L"BUTTON", 105, 107, 83, 27, L" Сдвиг: ", kGroupBox, 0},
+    {IDC_GROUP_SHIFT, L"BUTTON", 105, 107, 83, 27, L" Сдвиг: ", kGroupBox, 0},
     {1115, L"EDIT", 110, 116, 23, 14, L"", kParameterBox, 0},
-    {IDC_STATIC, L"BUTTON", 191, 107, 60, 27, L" Бит: ", kGroupBox, 0},
+    {IDC_GROUP_BIT_COUNT, L"BUTTON", 191, 107, 60, 27, L" Бит: ", kGroupBox, 0},
     {1117, L"EDIT", 195, 116, 23, 14, L"", kParameterBox, 0},
     {1052, L"BUTTON", 221, 116, 23, 14, L"Copy", kPush, 0},
-    {IDC_STATIC, L"STATIC", 159, 170, 42, 8, L"F1 - помощь", kLabel, 0},
+    {IDC_LABEL_HELP, L"STATIC", 159, 170, 42, 8, L"F1 - помощь", kLabel, 0},
     {IDC_STATIC, L"BUTTON", 191, 132, 60, 28, L"", kGroupBox, 0},
     {1118, L"EDIT", 195, 141, 23, 14, L"", kParameterBox, 0},
     {1105, L"BUTTON", 221, 138, 13, 11, L"+", kPush, 0},

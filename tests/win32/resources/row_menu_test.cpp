@@ -1,10 +1,12 @@
 // The row popup menu as compiled into the program: one popup holding exactly the three row
-// operations, in order, without separators.
+// operations, in order, without separators; the string table's Russian rows for them, which the
+// program shows, are the resource's own texts.
 #include <gtest/gtest.h>
 #include <string>
 
 #include "framework/Win32.h"
 #include "res/resource.h"
+#include "win32/resources/StringTables.h"
 
 namespace {
 
@@ -40,6 +42,20 @@ TEST(RowMenu, OnePopupWithTheThreeRowOperations) {
         EXPECT_EQ(static_cast<UINT>(MFT_STRING), info.fType);
         EXPECT_EQ(0u, info.fState & (MFS_DISABLED | MFS_GRAYED | MFS_CHECKED));
         EXPECT_FALSE(info.hSubMenu);
+    }
+    ::DestroyMenu(menu);
+}
+
+TEST(RowMenu, TheRussianTextsOfTheStringTableAreTheResources) {
+    HMENU menu = ::LoadMenuW(::GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDR_ROW_MENU));
+    ASSERT_TRUE(menu);
+    HMENU popup = ::GetSubMenu(menu, 0);
+    ASSERT_TRUE(popup);
+    const UINT texts[] = {IDS_ROW_MENU_CLEAR, IDS_ROW_MENU_FILL, IDS_ROW_MENU_INVERT};
+    ASSERT_EQ(3, ::GetMenuItemCount(popup));
+    for (UINT i = 0; i < 3; ++i) {
+        SCOPED_TRACE(testing::Message() << "item " << i);
+        EXPECT_EQ(ItemText(popup, i), RussianText(texts[i]));
     }
     ::DestroyMenu(menu);
 }
