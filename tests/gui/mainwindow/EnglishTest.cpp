@@ -298,7 +298,9 @@ TEST(MainWindowEnglish, AStartInEnglishLeavesNoCyrillicInTheWindowNorInItsMenus)
     ExpectRowPopupLooksAs(program, RowPopupItems(kEnglish));
     // The tables' English texts themselves hold no Cyrillic letter.
     for (const ReferenceItem& item : RowPopupItems(kEnglish)) {
-        if (item.text) EXPECT_FALSE(guitest::HasCyrillic(item.text)) << FromUtf16(item.text).GetString();
+        if (item.text) {
+            EXPECT_FALSE(guitest::HasCyrillic(item.text)) << FromUtf16(item.text).GetString();
+        }
     }
     for (const ReferenceItem& item : ProgramMenuItems(kEnglish, true)) {
         EXPECT_FALSE(guitest::HasCyrillic(item.text)) << FromUtf16(item.text).GetString();

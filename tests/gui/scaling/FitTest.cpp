@@ -75,7 +75,7 @@ std::vector<std::wstring> MainWindowTextsStartedIn(const LanguageRun& language) 
 }
 
 // Switched while the window is open, from the system menu, the main window's controls show the
-// texts of a start in that language, each whole in its control; and back again.
+// texts of a start in that language, each whole in its control; and back again. Started in either.
 TEST(Scaling, MainWindowTextsWholeAfterSwitchingTheLanguage) {
     SCOPED_TRACE(testing::Message() << "at " << scaling::ScreenDpi() << " DPI");
     const LanguageRun& russian = scaling::kLanguageRuns[0];
@@ -85,21 +85,27 @@ TEST(Scaling, MainWindowTextsWholeAfterSwitchingTheLanguage) {
     ASSERT_FALSE(englishTexts.empty());
     ASSERT_FALSE(russianTexts.empty());
 
-    Program program;
-    program.WriteSettings(scaling::SettingsIn(russian, "Help=1\r\nB0=64\r\n"));
-    ASSERT_TRUE(program.Start());
-    for (const LanguageRun* language : {&english, &russian}) {
-        SCOPED_TRACE(testing::Message() << "switched to " << language->name);
-        SysCommand(program, IDM_ENGLISH);
-        ASSERT_TRUE(program.WaitForSetting("Main", "Language", language == &english ? "en" : "ru"));
-        const std::vector<std::wstring>& expected = language == &english ? englishTexts : russianTexts;
-        std::vector<std::wstring> shown;
-        EXPECT_TRUE(guitest::WaitUntil([&] { return (shown = ControlTexts(program.Window())) == expected; }))
-            << "the main window's texts are not those of a start in " << language->name;
-        // The switch's handler over, with whatever it lays out after the texts.
-        ASSERT_TRUE(program.WaitForHandlerDone());
-        ExpectWhole(program.Window(), IDD_TRELVIK_DIALOG, kBinValues);
-        scaling::SaveScreenshot(program.Window(), scaling::ShotName(*language, "main-switched"));
+    for (const LanguageRun* started : {&russian, &english}) {
+        SCOPED_TRACE(testing::Message() << "started in " << started->name);
+        const LanguageRun* other = started == &russian ? &english : &russian;
+        Program program;
+        program.WriteSettings(scaling::SettingsIn(*started, "Help=1\r\nB0=64\r\n"));
+        ASSERT_TRUE(program.Start());
+        for (const LanguageRun* language : {other, started}) {
+            SCOPED_TRACE(testing::Message() << "switched to " << language->name);
+            SysCommand(program, IDM_ENGLISH);
+            ASSERT_TRUE(program.WaitForSetting("Main", "Language", language == &english ? "en" : "ru"));
+            const std::vector<std::wstring>& expected = language == &english ? englishTexts : russianTexts;
+            std::vector<std::wstring> shown;
+            EXPECT_TRUE(guitest::WaitUntil([&] { return (shown = ControlTexts(program.Window())) == expected; }))
+                << "the main window's texts are not those of a start in " << language->name;
+            // The switch's handler over, with whatever it lays out after the texts.
+            ASSERT_TRUE(program.WaitForHandlerDone());
+            ExpectWhole(program.Window(), IDD_TRELVIK_DIALOG, kBinValues);
+            if (started == &russian) {
+                scaling::SaveScreenshot(program.Window(), scaling::ShotName(*language, "main-switched"));
+            }
+        }
     }
 }
 

@@ -1,7 +1,6 @@
 // The main window in either language at the display's scaling (the test command runs this program
-// at 96, 144 and 192 DPI): every text whole when the window starts in English, and after each
-// change of language while it is open, in both directions; laid out alike in either language, so
-// that a change needs no new layout.
+// at 96, 144 and 192 DPI): laid out alike in either language, so that a change needs no new layout.
+// (Its texts whole in each language, and after each change, are checked with the other windows'.)
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
@@ -22,10 +21,6 @@ constexpr char kRows[] = "B0=64\r\n";
 
 std::string Settings(bool english) {
     return (english ? std::string(guitest::kEnglishSettings) : std::string("[Main]\r\n")) + kRows;
-}
-
-std::vector<int> Values() {
-    return std::vector<int>(std::begin(kBinButtonIds), std::end(kBinButtonIds));
 }
 
 // The texts of the window's own labels show the language: " Команда: " or its English row.
@@ -56,33 +51,6 @@ std::vector<RECT> Places(HWND window) {
 bool CloseProgram(Program& program) {
     ::PostMessageW(program.Window(), WM_SYSCOMMAND, SC_CLOSE, 0);
     return program.WaitForExit();
-}
-
-TEST(ScalingInEnglish, MainWindowStartedInEnglish) {
-    Program program;
-    ASSERT_TRUE(program.WriteSettings(Settings(true)));
-    ASSERT_TRUE(program.Start());
-    ASSERT_TRUE(ShowsLanguage(program, guitest::kEnglish));
-    scaling::ExpectWhole(program.Window(), IDD_TRELVIK_DIALOG, Values());
-    scaling::SaveScreenshot(program.Window(), "main-english");
-    EXPECT_TRUE(CloseProgram(program));
-}
-
-// Started in one language, switched to the other and back: whole each time.
-TEST(ScalingInEnglish, MainWindowWholeAfterEachChangeOfLanguage) {
-    for (const bool english : {false, true}) {
-        SCOPED_TRACE(english ? "started in English" : "started in Russian");
-        const LANGID started = english ? guitest::kEnglish : guitest::kRussian;
-        const LANGID other = english ? guitest::kRussian : guitest::kEnglish;
-        Program program;
-        ASSERT_TRUE(program.WriteSettings(Settings(english)));
-        ASSERT_TRUE(program.Start());
-        ToggleEnglish(program, other);
-        scaling::ExpectWhole(program.Window(), IDD_TRELVIK_DIALOG, Values());
-        ToggleEnglish(program, started);
-        scaling::ExpectWhole(program.Window(), IDD_TRELVIK_DIALOG, Values());
-        EXPECT_TRUE(CloseProgram(program));
-    }
 }
 
 // A window started in English has the size and the control places of one started in Russian, and
