@@ -45,6 +45,10 @@ inline void RowFloatView(Program& program, const wchar_t* hex) {
     TypeText(hex);
     ASSERT_TRUE(program.WaitForText(kHexEditIds[0], hex));
     PressKey(VK_TAB);
+    // The text is committed as the focus leaves the box. A message posted before the window has
+    // taken the Tab key would come first (posted messages go before input), and the view would
+    // show the row's old value.
+    ASSERT_TRUE(WaitUntil([&] { return program.FocusedId() != kHexEditIds[0]; }));
     ASSERT_TRUE(program.WaitForHandlerDone());
     ::PostMessageW(program.Window(), WM_COMMAND, ID_ROW_FLOAT, 0);
 }
